@@ -1,0 +1,109 @@
+#include "imagecanvas.h"
+
+#include "timage.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+ImageCanvas *ImageCanvas::of(QWidget *container)
+{
+    auto *canvas = container->findChild<ImageCanvas *>(QString(), Qt::FindDirectChildrenOnly);
+    return canvas ? canvas : new ImageCanvas(container);
+}
+
+ImageCanvas::ImageCanvas(QWidget *container)
+    : QWidget(container)
+{
+    setGeometry(container->rect());
+    lower();
+    show();
+    container->installEventFilter(this);
+
+    flushTimer.setSingleShot(true);
+    connect(&flushTimer, &QTimer::timeout, this, &ImageCanvas::flush);
+    sinceFlush.start();
+}
+
+void ImageCanvas::add(TImage *image)
+{
+    images.append(image);
+    connect(image, &QObject::destroyed, this, [this, image] { images.removeOne(image); });
+    invalidate(image->geometry());
+}
+
+void ImageCanvas::invalidate(const QRect &area)
+{
+    pending |= area;
+    if (flushTimer.isActive())
+        return;
+    const qint64 wait = framePeriod() - sinceFlush.elapsed();
+    if (wait <= 0)
+        flush();
+    else
+        flushTimer.start(int(wait));
+}
+
+void ImageCanvas::flush()
+{
+    update(pending);
+    pending = QRect();
+    sinceFlush.restart();
+}
+
+qint64 ImageCanvas::framePeriod() const
+{
+    const QScreen *display = screen();
+    const qreal rate = display ? display->refreshRate() : 60.0;
+    return qint64(1000.0 / (rate > 0 ? rate : 60.0));
+}
+
+TImage *ImageCanvas::imageAt(const QPoint &position) const
+{
+    if (!rect().contains(position))
+        return nullptr;
+    for (auto it = images.crbegin(); it != images.crend(); ++it) {
+        if ((*it)->isVisible() && (*it)->geometry().contains(position))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool ImageCanvas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ImageCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    for (TImage *image : std::as_const(images)) {
+        if (image->isVisible() && image->geometry().intersects(exposed))
+            image->paint(painter);
+    }
+}
+
+void ImageCanvas::mousePressEvent(QMouseEvent *event)
+{
+    pressed = event->button() == Qt::LeftButton ? imageAt(event->position().toPoint()) : nullptr;
+    if (!pressed)
+        event->ignore();
+}
+
+void ImageCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    TImage *image = pressed;
+    pressed = nullptr;
+    if (event->button() != Qt::LeftButton || !image) {
+        event->ignore();
+        return;
+    }
+    // Like a button, the image is clicked only if the pointer is still on it.
+    if (image->isVisible() && image->geometry().contains(event->position().toPoint())
+        && rect().contains(event->position().toPoint()))
+        image->click();
+}

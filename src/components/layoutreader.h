@@ -1,0 +1,63 @@
+#pragma once
+
+#include "layouterror.h"
+
+#include <QHash>
+#include <QList>
+#include <QMetaEnum>
+#include <QMetaMethod>
+#include <QString>
+#include <QXmlStreamReader>
+
+class QIODevice;
+class QWidget;
+class TForm;
+
+// Reads a stored layout into its form. The layout is one tree of <object class="Kind"
+// name="Name"> elements, the form's own at the root; inside each, property elements
+// in stored order (<Left>32</Left>) and then its children. A property element named
+// after an event binds it to the form's handler of that name (<OnClick>Image1Click</OnClick>).
+//
+// Each control is created in stored order, given its properties in stored order, and
+// put into the form's field of its name. Events are bound only when the whole layout
+// has been read, so that loading a property never calls a handler. Last, the keyboard
+// focus order is set from the controls' TabOrder, depth first.
+class LayoutReader
+{
+public:
+    explicit LayoutReader(TForm *form);
+
+    // Throws LayoutError naming the place and what is wrong.
+    void read(QIODevice &device, const QString &source);
+
+private:
+    struct Binding
+    {
+        QObject *sender;
+        QMetaMethod event;
+        QMetaMethod handler;
+    };
+
+    void readRoot();
+    void readObject(QWidget *parent);
+    void readMembers(QObject *object);
+    void readProperty(QObject *object);
+    bool readEvent(QObject *object, const QByteArray &name);
+    QVariant readValue(QObject *object, QMetaType type, const QMetaEnum &enumeration = {});
+    QObject *createControl(const QString &kind, QWidget *parent);
+    void assignField(QObject *control);
+    void checkFields() const;
+    void bindEvents() const;
+    void setTabOrder();
+    void appendTabStops(QWidget *parent, QWidget *&previous);
+    QString attribute(const char *name);
+    [[noreturn]] void fail(const QString &message) const;
+
+    TForm *form;
+    QXmlStreamReader xml;
+    QString source;
+    QList<Binding> bindings;
+    QHash<QString, QObject *> named;
+    QHash<QWidget *, QList<QWidget *>> controlsOf;
+    QHash<QWidget *, int> tabOrder;
+};

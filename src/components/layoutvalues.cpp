@@ -1,0 +1,139 @@
+#include "layoutvalues.h"
+
+#include "layouterror.h"
+#include "tfont.h"
+#include "tpicture.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QHash>
+#include <QPalette>
+#include <QXmlStreamReader>
+
+namespace {
+
+int readInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw LayoutError(QStringLiteral("\"%1\" ist keine ganze Zahl").arg(text));
+    return value;
+}
+
+bool readBoolean(const QString &text)
+{
+    if (text == u"true")
+        return true;
+    if (text == u"false")
+        return false;
+    throw LayoutError(QStringLiteral("\"%1\" ist weder true noch false").arg(text));
+}
+
+int readEnumeration(const QString &text, const QMetaEnum &enumeration)
+{
+    bool ok = false;
+    const int value = enumeration.keyToValue(text.toUtf8().constData(), &ok);
+    if (!ok)
+        throw LayoutError(QStringLiteral("\"%1\" ist kein Wert von %2").arg(text, enumeration.name()));
+    return value;
+}
+
+// System colours follow the palette of the platform; the others are fixed.
+QColor readColour(const QString &name)
+{
+    static const QHash<QString, QPalette::ColorRole> system{
+        {QStringLiteral("clBtnFace"), QPalette::Button},
+        {QStringLiteral("clBtnText"), QPalette::ButtonText},
+        {QStringLiteral("clWindow"), QPalette::Base},
+        {QStringLiteral("clWindowText"), QPalette::WindowText},
+    };
+    static const QHash<QString, QColor> fixed{
+        {QStringLiteral("clBlack"), QColor(0, 0, 0)},
+        {QStringLiteral("clWhite"), QColor(255, 255, 255)},
+        {QStringLiteral("clRed"), QColor(255, 0, 0)},
+        {QStringLiteral("clGreen"), QColor(0, 128, 0)},
+        {QStringLiteral("clBlue"), QColor(0, 0, 255)},
+        {QStringLiteral("clYellow"), QColor(255, 255, 0)},
+        {QStringLiteral("clGray"), QColor(128, 128, 128)},
+        {QStringLiteral("clSilver"), QColor(192, 192, 192)},
+    };
+    if (system.contains(name))
+        return QApplication::palette().color(system.value(name));
+    if (fixed.contains(name))
+        return fixed.value(name);
+    throw LayoutError(QStringLiteral("\"%1\" ist keine bekannte Farbe").arg(name));
+}
+
+void requireAttributes(const QXmlStreamReader &xml, const QStringList &known)
+{
+    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+        if (!known.contains(attribute.name().toString()))
+            throw LayoutError(QStringLiteral("unbekanntes Attribut \"%1\"").arg(attribute.name()));
+    }
+}
+
+// Qt works in Unicode throughout; the character sets only say which the layout meant.
+void checkCharset(const QString &charset)
+{
+    static const QStringList known{QStringLiteral("DEFAULT_CHARSET"), QStringLiteral("ANSI_CHARSET")};
+    if (!known.contains(charset))
+        throw LayoutError(QStringLiteral("\"%1\" ist kein bekannter Zeichensatz").arg(charset));
+}
+
+TFont readFont(QXmlStreamReader &xml)
+{
+    requireAttributes(xml, {QStringLiteral("name"), QStringLiteral("height"), QStringLiteral("charset"),
+                            QStringLiteral("color"), QStringLiteral("style")});
+    const QXmlStreamAttributes attributes = xml.attributes();
+    checkCharset(attributes.value(QLatin1String("charset")).toString());
+    const QString style = attributes.value(QLatin1String("style")).toString();
+    if (!style.isEmpty() && style != u"fsBold")
+        throw LayoutError(QStringLiteral("\"%1\" ist kein bekannter Schriftstil").arg(style));
+
+    TFont font;
+    font.font.setFamily(attributes.value(QLatin1String("name")).toString());
+    font.font.setPixelSize(readInteger(attributes.value(QLatin1String("height")).toString()));
+    font.font.setBold(style == u"fsBold");
+    font.color = readColour(attributes.value(QLatin1String("color")).toString());
+    xml.skipCurrentElement();
+    return font;
+}
+
+TPicture readPicture(QXmlStreamReader &xml)
+{
+    requireAttributes(xml, {QStringLiteral("source"), QStringLiteral("mirrored")});
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const bool mirrored = attributes.hasAttribute(QLatin1String("mirrored")) && readBoolean(attributes.value(QLatin1String("mirrored")).toString());
+    const TPicture picture(attributes.value(QLatin1String("source")).toString(), mirrored);
+    if (!picture.isValid())
+        throw LayoutError(QStringLiteral("das Bild \"%1\" lässt sich nicht lesen").arg(picture.source()));
+    xml.skipCurrentElement();
+    return picture;
+}
+
+} // namespace
+
+QVariant readLayoutValue(QXmlStreamReader &xml, QMetaType type, const QMetaEnum &enumeration)
+{
+    if (type == QMetaType::fromType<TFont>())
+        return QVariant::fromValue(readFont(xml));
+    if (type == QMetaType::fromType<TPicture>())
+        return QVariant::fromValue(readPicture(xml));
+
+    const QString text = xml.readElementText();
+    if (enumeration.isValid())
+        return readEnumeration(text, enumeration);
+    switch (type.id()) {
+    case QMetaType::Int:
+        return readInteger(text);
+    case QMetaType::Bool:
+        return readBoolean(text);
+    case QMetaType::QString:
+        return text;
+    case QMetaType::QColor:
+        return readColour(text);
+    default:
+        throw LayoutError(QStringLiteral("Werte vom Typ %1 sind im Layout nicht vorgesehen").arg(type.name()));
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QMetaEnum>
+#include <QMetaType>
+#include <QVariant>
+
+class QXmlStreamReader;
+
+// Reads the value of the property element that xml stands on, as the given type, and
+// leaves xml at the element's end. An enumeration is read by its key names. Throws
+// LayoutError, naming the value, when it is not one of that type.
+QVariant readLayoutValue(QXmlStreamReader &xml, QMetaType type, const QMetaEnum &enumeration = {});

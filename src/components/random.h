@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The one random source of the process.
+
+// Seeds it from the time of day, in milliseconds since midnight.
+void Randomize();
+
+// A uniformly distributed integer r with 0 <= r < range; range must be above 0.
+int Random(int range);
+
+// Fixes the seed, so that tests can replay the draws; the program itself never calls it.
+void RandSeed(quint32 seed);

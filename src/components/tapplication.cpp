@@ -1,0 +1,86 @@
+#include "tapplication.h"
+
+#include "eventguard.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+// Qt reads options such as -style from the arguments it is given; the game takes none,
+// so Qt sees only a program name.
+int argumentCount = 1;
+char programName[] = "zielfeld";
+char *argumentValues[] = {programName, nullptr};
+
+// The layouts name Windows fonts. Where they are missing, fonts of the same metrics
+// stand in, so that every caption keeps the width it was laid out for; left alone,
+// fontconfig would pick a wider face.
+void substituteFonts()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                QStringLiteral("DejaVu Sans Mono")});
+}
+
+} // namespace
+
+void reportHandlerError(const QString &message)
+{
+    TApplication::ShowException(message);
+}
+
+TApplication::TApplication()
+    : QApplication(argumentCount, argumentValues)
+{
+    setApplicationName(QStringLiteral("zielfeld"));
+    substituteFonts();
+}
+
+TApplication::~TApplication()
+{
+    // The forms are widgets and must go before the application object.
+    forms.clear();
+}
+
+void TApplication::setTitle(const QString &title)
+{
+    applicationTitle = title;
+}
+
+void TApplication::setIcon(const QString &source)
+{
+    setWindowIcon(QIcon(source));
+}
+
+int TApplication::Run()
+{
+    if (startUpFailed || forms.empty())
+        return 1;
+    forms.front()->show();
+    return exec();
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    const auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
+    const QString title = application ? application->title() : QString();
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, activeWindow());
+    box.exec();
+}
+
+void TApplication::failStartUp(const QString &message)
+{
+    startUpFailed = true;
+    std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    ShowException(message);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "layouterror.h"
+#include "tform.h"
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The application object: the event loop and the forms it owns. It takes no options
+// from the command line; the first form created is the main window.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // The name shown in the title of the error box.
+    QString title() const { return applicationTitle; }
+    void setTitle(const QString &title);
+    void setIcon(const QString &source);
+
+    // Creates a form of class Form and keeps it in reference. A layout that cannot be
+    // read is reported, and the application then ends without running.
+    template <class Form>
+    void CreateForm(Form *&reference)
+    {
+        try {
+            std::unique_ptr<Form> form = TForm::create<Form>();
+            reference = form.get();
+            forms.push_back(std::move(form));
+        } catch (const LayoutError &error) {
+            failStartUp(QString::fromUtf8(error.what()));
+        }
+    }
+
+    // Shows the main window and runs the loop until it closes; returns the exit code.
+    int Run();
+
+    // Reports an error that stopped a handler: the message in a box with an error icon,
+    // titled with the application's title, ended with a full stop.
+    static void ShowException(const QString &message);
+
+private:
+    void failStartUp(const QString &message);
+
+    QString applicationTitle;
+    std::vector<std::unique_ptr<TForm>> forms;
+    bool startUpFailed = false;
+};

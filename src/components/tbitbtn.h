@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tbutton.h"
+
+// A button with a glyph at the left of its caption, chosen by its kind. A button of the
+// close kind closes its window and raises no event.
+class TBitBtn : public TButton
+{
+    Q_OBJECT
+    Q_PROPERTY(TBitBtnKind Kind READ kind WRITE setKind)
+
+public:
+    enum TBitBtnKind { bkCustom, bkRetry, bkClose };
+    Q_ENUM(TBitBtnKind)
+
+    explicit TBitBtn(QWidget *parent);
+
+    TBitBtnKind kind() const { return buttonKind; }
+    void setKind(TBitBtnKind kind);
+
+protected:
+    void clickEvent() override;
+
+private:
+    TBitBtnKind buttonKind = bkCustom;
+};

@@ -1,0 +1,7 @@
+#include "tedit.h"
+
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}

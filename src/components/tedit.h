@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A one-line text box.
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ text WRITE setText)
+
+public:
+    explicit TEdit(QWidget *parent);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMetaType>
+
+// A font of the stored layout: Qt keeps a text's colour apart from its font.
+struct TFont
+{
+    QFont font;
+    QColor color;
+};
+
+Q_DECLARE_METATYPE(TFont)

@@ -1,0 +1,72 @@
+#include "tform.h"
+
+#include "eventguard.h"
+#include "layoutreader.h"
+#include "tbutton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+
+TForm::TForm() = default;
+
+void TForm::load()
+{
+    const QString source = QStringLiteral(":/layouts/%1.xml").arg(metaObject()->className());
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LayoutError(QStringLiteral("Das Layout %1 fehlt.").arg(source));
+    LayoutReader(this).read(file, source);
+    raiseGuarded([this] { emit OnCreate(this); });
+}
+
+void TForm::setOuterWidth(int width)
+{
+    resize(width - (frameGeometry().width() - QWidget::width()), height());
+}
+
+void TForm::setOuterHeight(int height)
+{
+    resize(width(), height - (frameGeometry().height() - QWidget::height()));
+}
+
+QColor TForm::color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TForm::setColor(const QColor &color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    // An accelerator answers to Alt and its letter anywhere in the window, and to the
+    // letter alone while a button has the focus, which takes no typing of its own.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::ShiftModifier;
+    const bool withAlt = modifiers == Qt::AltModifier;
+    const bool alone = modifiers == Qt::NoModifier
+        && qobject_cast<QAbstractButton *>(focusWidget()) != nullptr;
+    if ((withAlt || alone) && pressAccelerator(event->key()))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm::pressAccelerator(int key)
+{
+    if (key < Qt::Key_A || key > Qt::Key_Z)
+        return false;
+    const QList<TButton *> buttons = findChildren<TButton *>();
+    for (TButton *button : buttons) {
+        if (button->accelerator() == key && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}

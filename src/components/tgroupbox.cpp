@@ -1,0 +1,6 @@
+#include "tgroupbox.h"
+
+TGroupBox::TGroupBox(QWidget *parent)
+    : QGroupBox(parent)
+{
+}

@@ -1,0 +1,77 @@
+#include "timage.h"
+
+#include "eventguard.h"
+#include "imagecanvas.h"
+
+#include <QPainter>
+#include <QWidget>
+
+TImage::TImage(QWidget *parent)
+    : QObject(parent)
+    , canvas(ImageCanvas::of(parent))
+{
+    canvas->add(this);
+}
+
+void TImage::setLeft(int left)
+{
+    setGeometry(QRect(QPoint(left, frame.top()), frame.size()));
+}
+
+void TImage::setTop(int top)
+{
+    setGeometry(QRect(QPoint(frame.left(), top), frame.size()));
+}
+
+void TImage::setWidth(int width)
+{
+    setGeometry(QRect(frame.topLeft(), QSize(width, frame.height())));
+}
+
+void TImage::setHeight(int height)
+{
+    setGeometry(QRect(frame.topLeft(), QSize(frame.width(), height)));
+}
+
+void TImage::setGeometry(const QRect &geometry)
+{
+    if (geometry == frame)
+        return;
+    if (visible)
+        canvas->invalidate(frame | geometry);
+    frame = geometry;
+}
+
+void TImage::setVisible(bool shown)
+{
+    if (shown == visible)
+        return;
+    visible = shown;
+    canvas->invalidate(frame);
+}
+
+void TImage::setPicture(const TPicture &picture)
+{
+    image = picture;
+    rendered = QPixmap();
+    canvas->invalidate(frame);
+}
+
+void TImage::paint(QPainter &painter)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (rendered.isNull() || rendered.devicePixelRatio() != ratio)
+        rendered = image.pixmap(ratio);
+    if (rendered.isNull())
+        return;
+
+    // Drawn unscaled from the top-left corner; what does not fit the frame is cut off.
+    const QSize shown = frame.size().boundedTo(rendered.deviceIndependentSize().toSize());
+    const QRect source(QPoint(0, 0), shown * ratio);
+    painter.drawPixmap(QRect(frame.topLeft(), shown), rendered, source);
+}
+
+void TImage::click()
+{
+    raiseGuarded([this] { emit OnClick(this); });
+}

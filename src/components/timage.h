@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tpicture.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QRect>
+
+class ImageCanvas;
+class QPainter;
+class QWidget;
+
+// A picture at a place in its parent. It is no widget of its own: the parent's canvas
+// draws all its images in one pass and finds the one under a click, so that moving
+// many images costs no window-system work until the next frame is drawn.
+class TImage : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ left WRITE setLeft)
+    Q_PROPERTY(int Top READ top WRITE setTop)
+    Q_PROPERTY(int Width READ width WRITE setWidth)
+    Q_PROPERTY(int Height READ height WRITE setHeight)
+    Q_PROPERTY(bool Visible READ isVisible WRITE setVisible)
+    Q_PROPERTY(TPicture Picture READ picture WRITE setPicture)
+
+public:
+    explicit TImage(QWidget *parent);
+
+    int left() const { return frame.left(); }
+    void setLeft(int left);
+    int top() const { return frame.top(); }
+    void setTop(int top);
+    int width() const { return frame.width(); }
+    void setWidth(int width);
+    int height() const { return frame.height(); }
+    void setHeight(int height);
+    bool isVisible() const { return visible; }
+    void setVisible(bool shown);
+    TPicture picture() const { return image; }
+    void setPicture(const TPicture &picture);
+
+    // The frame the image occupies in its parent, the empty band beyond the picture
+    // included.
+    QRect geometry() const { return frame; }
+    void paint(QPainter &painter);
+    void click();
+
+signals:
+    void OnClick(QObject *Sender);
+
+private:
+    void setGeometry(const QRect &geometry);
+
+    ImageCanvas *canvas;
+    QRect frame{0, 0, 105, 105};
+    bool visible = true;
+    TPicture image;
+    QPixmap rendered;
+};

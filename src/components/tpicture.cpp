@@ -1,0 +1,50 @@
+#include "tpicture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+TPicture::TPicture(const QString &source, bool mirrored)
+    : drawing(source)
+    , mirror(mirrored)
+{
+}
+
+bool TPicture::isValid() const
+{
+    return !drawing.isEmpty() && QSvgRenderer(drawing).isValid();
+}
+
+QSize TPicture::size() const
+{
+    return drawing.isEmpty() ? QSize() : QSvgRenderer(drawing).defaultSize();
+}
+
+QPixmap TPicture::pixmap(qreal devicePixelRatio) const
+{
+    const QString key = QStringLiteral("%1|%2|%3").arg(drawing).arg(mirror).arg(devicePixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+
+    QSvgRenderer renderer(drawing);
+    const QSize logical = renderer.defaultSize();
+    const QSize device(int(std::ceil(logical.width() * devicePixelRatio)),
+                       int(std::ceil(logical.height() * devicePixelRatio)));
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    }
+    if (mirror)
+        image = image.mirrored(true, false);
+    image.setDevicePixelRatio(devicePixelRatio);
+
+    const QPixmap rendered = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, rendered);
+    return rendered;
+}

@@ -1,0 +1,27 @@
+#include "tscrollbar.h"
+
+#include "eventguard.h"
+
+TScrollBar::TScrollBar(QWidget *parent)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setSingleStep(1);
+    setPageStep(1);
+    connect(this, &QAbstractSlider::valueChanged, this, &TScrollBar::positionChanged);
+}
+
+TScrollBar::TScrollBarKind TScrollBar::kind() const
+{
+    return orientation() == Qt::Vertical ? sbVertical : sbHorizontal;
+}
+
+void TScrollBar::setKind(TScrollBarKind kind)
+{
+    setOrientation(kind == sbVertical ? Qt::Vertical : Qt::Horizontal);
+}
+
+void TScrollBar::positionChanged()
+{
+    raiseGuarded([this] { emit OnChange(this); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A scroll bar that, unlike QScrollBar, takes the keyboard focus and moves by one step
+// for a click in its track or a Page key. Every change of its position, and only a
+// change, raises OnChange.
+class TScrollBar : public QScrollBar
+{
+    Q_OBJECT
+    Q_PROPERTY(TScrollBarKind Kind READ kind WRITE setKind)
+    Q_PROPERTY(int Min READ minimum WRITE setMinimum)
+    Q_PROPERTY(int Max READ maximum WRITE setMaximum)
+    Q_PROPERTY(int PageSize READ pageSize WRITE setPageSize)
+    Q_PROPERTY(int Position READ position WRITE setPosition)
+
+public:
+    enum TScrollBarKind { sbHorizontal, sbVertical };
+    Q_ENUM(TScrollBarKind)
+
+    explicit TScrollBar(QWidget *parent);
+
+    TScrollBarKind kind() const;
+    void setKind(TScrollBarKind kind);
+    // The thumb's share of the track; Qt's style sizes the thumb itself, so this is
+    // kept for the layout only.
+    int pageSize() const { return page; }
+    void setPageSize(int size) { page = size; }
+    int position() const { return value(); }
+    void setPosition(int position) { setValue(position); }
+
+signals:
+    void OnChange(QObject *Sender);
+
+private:
+    void positionChanged();
+
+    int page = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that sizes itself to its text (AutoSize), keeping its top-left corner.
+class TStaticText : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ text WRITE setCaption)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit TStaticText(QWidget *parent);
+
+    void setCaption(const QString &caption);
+    bool autoSize() const { return sizedToText; }
+    void setAutoSize(bool on);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitText();
+
+    bool sizedToText = true;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+// A timer that ticks through the event loop every Interval milliseconds while Enabled.
+// Unlike QTimer, giving it a value it already has changes nothing: only a new interval
+// on a running timer restarts its count.
+class TTimer : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(int Interval READ interval WRITE setInterval)
+
+public:
+    explicit TTimer(QObject *owner = nullptr);
+
+    bool isEnabled() const { return enabled; }
+    void setEnabled(bool on);
+    int interval() const { return milliseconds; }
+    void setInterval(int newInterval);
+
+signals:
+    void OnTimer(QObject *Sender);
+
+private:
+    void restart();
+    void tick();
+
+    QTimer timer;
+    bool enabled = true;
+    int milliseconds = 1000;
+};
