@@ -22,5 +22,7 @@ protected:
 private:
     void fitText();
 
+    static constexpr int margin = 2;
+
     bool sizedToText = true;
 };

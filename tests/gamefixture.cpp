@@ -1,0 +1,31 @@
+#include "gamefixture.h"
+
+#include <QTest>
+#include <QWidget>
+
+std::unique_ptr<TForm1> openGame()
+{
+    HitCount = 0;
+    std::unique_ptr<TForm1> game = TForm::create<TForm1>();
+    game->show();
+    game->activateWindow();
+    if (!QTest::qWaitForWindowActive(game.get()))
+        qFatal("the game window did not become active");
+    return game;
+}
+
+void clickAt(TForm1 &game, const QPoint &windowPoint)
+{
+    QTest::mouseClick(game.windowHandle(), Qt::LeftButton, Qt::NoModifier, windowPoint);
+}
+
+void clickOn(TForm1 &game, QWidget *control)
+{
+    clickAt(game, control->mapTo(&game, control->rect().center()));
+}
+
+QPoint pointOf(TForm1 &game, const TImage *target, const QPoint &offset)
+{
+    auto *field = qobject_cast<QWidget *>(target->parent());
+    return field->mapTo(&game, target->geometry().topLeft() + offset);
+}

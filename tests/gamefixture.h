@@ -1,0 +1,19 @@
+#pragma once
+
+#include "eventhandler.h"
+
+#include <QPoint>
+
+#include <memory>
+
+class QWidget;
+
+// The game window as the program opens it, shown and active, with no hits counted.
+std::unique_ptr<TForm1> openGame();
+
+// A left click as the player makes it: through the window, to whatever lies at the
+// given point of the window.
+void clickAt(TForm1 &game, const QPoint &windowPoint);
+void clickOn(TForm1 &game, QWidget *control);
+// A point of a target, given relative to its top-left corner, in window coordinates.
+QPoint pointOf(TForm1 &game, const TImage *target, const QPoint &offset = QPoint(40, 30));

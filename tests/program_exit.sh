@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the built program on a private X server, closes it as a player would, and
+# checks that it ends with exit code 0.
+set -u
+program=$1
+
+display=:$(( 300 + RANDOM % 600 ))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+
+close_by() {
+    local how=$1; shift
+    "$program" >/dev/null 2>&1 &
+    local game=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --name 'allerhand mit Ereignissen') || {
+        echo "FAIL $how: no window appeared"; kill $game; return 1; }
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    sleep 0.5
+    xdotool "$@"
+    local waited=0
+    while kill -0 $game 2>/dev/null && [ $waited -lt 100 ]; do sleep 0.1; waited=$((waited + 1)); done
+    if kill -0 $game 2>/dev/null; then
+        echo "FAIL $how: the program is still running"; kill $game; return 1
+    fi
+    wait $game
+    local code=$?
+    [ $code -eq 0 ] || { echo "FAIL $how: exit code $code"; return 1; }
+    echo "ok $how: exit code 0"
+}
+
+failures=0
+close_by "Enter right after the start" key Return || failures=$((failures + 1))
+close_by "Alt+C" key alt+c || failures=$((failures + 1))
+close_by "C alone on the focused Close button" key c || failures=$((failures + 1))
+exit $failures

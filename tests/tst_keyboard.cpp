@@ -1,0 +1,159 @@
+#include "gamefixture.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Focus, Tab order, Enter and Space, and the accelerators of the buttons.
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { game = openGame(); }
+    void cleanup() { game.reset(); }
+
+    void focusStartsOnClose();
+    void enterRightAfterStartCloses();
+    void tabCyclesThroughTheEnabledStops_data();
+    void tabCyclesThroughTheEnabledStops();
+    void focusedButtonIsPressedBy_data();
+    void focusedButtonIsPressedBy();
+    void noKeyPressesAButtonWithoutFocus_data();
+    void noKeyPressesAButtonWithoutFocus();
+    void acceleratorPressesItsButton_data();
+    void acceleratorPressesItsButton();
+
+private:
+    void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(game->windowHandle(), Qt::Key(key), modifiers);
+    }
+    void enterPhase(const QString &phase);
+    std::unique_ptr<TForm1> game;
+};
+
+void KeyboardTest::enterPhase(const QString &phase)
+{
+    if (phase == u"ready")
+        return;
+    clickOn(*game, game->Button1);
+    if (phase == u"stopped")
+        clickOn(*game, game->Button2);
+}
+
+void KeyboardTest::focusStartsOnClose()
+{
+    QCOMPARE(QApplication::focusWidget(), game->BitBtn2);
+}
+
+void KeyboardTest::enterRightAfterStartCloses()
+{
+    type(Qt::Key_Return);
+    QVERIFY(!game->isVisible());
+}
+
+void KeyboardTest::tabCyclesThroughTheEnabledStops_data()
+{
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QStringList>("cycle");
+    QTest::newRow("ready") << "ready" << QStringList{"BitBtn2", "Button1", "ScrollBar1"};
+    QTest::newRow("running") << "running" << QStringList{"BitBtn2", "Button2", "ScrollBar1"};
+    QTest::newRow("stopped") << "stopped" << QStringList{"BitBtn1", "BitBtn2", "Button2", "ScrollBar1"};
+}
+
+void KeyboardTest::tabCyclesThroughTheEnabledStops()
+{
+    QFETCH(QString, phase);
+    QFETCH(QStringList, cycle);
+    enterPhase(phase);
+    game->findChild<QWidget *>(cycle.first())->setFocus();
+
+    for (int step = 1; step <= cycle.size(); ++step) {
+        type(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), cycle.at(step % cycle.size()));
+    }
+    for (int step = cycle.size() - 1; step >= 0; --step) {
+        type(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), cycle.at(step));
+    }
+}
+
+void KeyboardTest::focusedButtonIsPressedBy_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void KeyboardTest::focusedButtonIsPressedBy()
+{
+    QFETCH(int, key);
+    game->Button1->setFocus();
+    type(key);
+    QVERIFY(!game->Button1->isEnabled());
+    QVERIFY(game->Timer1->isEnabled());
+}
+
+void KeyboardTest::noKeyPressesAButtonWithoutFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void KeyboardTest::noKeyPressesAButtonWithoutFocus()
+{
+    QFETCH(int, key);
+    game->ScrollBar1->setFocus();
+    type(key);
+    QVERIFY(game->isVisible());
+    QVERIFY(game->Button1->isEnabled());
+    QCOMPARE(game->ScrollBar1->position(), 500);
+}
+
+void KeyboardTest::acceleratorPressesItsButton_data()
+{
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("retries");
+
+    const int alt = Qt::AltModifier, shift = Qt::ShiftModifier, none = Qt::NoModifier;
+    QTest::newRow("C on the Close button") << "ready" << "BitBtn2" << int(Qt::Key_C) << none << true << false;
+    QTest::newRow("C on the Start button") << "ready" << "Button1" << int(Qt::Key_C) << none << true << false;
+    QTest::newRow("Shift+C on a button") << "ready" << "Button1" << int(Qt::Key_C) << shift << true << false;
+    QTest::newRow("Alt+C on a button") << "ready" << "Button1" << int(Qt::Key_C) << alt << true << false;
+    QTest::newRow("Alt+Shift+C on a button") << "ready" << "Button1" << int(Qt::Key_C) << (alt | shift) << true << false;
+    QTest::newRow("Alt+C on the speed bar") << "ready" << "ScrollBar1" << int(Qt::Key_C) << alt << true << false;
+    QTest::newRow("C on the speed bar") << "ready" << "ScrollBar1" << int(Qt::Key_C) << none << false << false;
+    QTest::newRow("Ctrl+C on a button") << "ready" << "Button1" << int(Qt::Key_C) << int(Qt::ControlModifier) << false << false;
+    QTest::newRow("W while Retry is disabled") << "running" << "Button2" << int(Qt::Key_W) << none << false << false;
+    QTest::newRow("Alt+W while Retry is disabled") << "running" << "Button2" << int(Qt::Key_W) << alt << false << false;
+    QTest::newRow("W on a button when stopped") << "stopped" << "Button2" << int(Qt::Key_W) << none << false << true;
+    QTest::newRow("Alt+W on the speed bar when stopped") << "stopped" << "ScrollBar1" << int(Qt::Key_W) << alt << false << true;
+    QTest::newRow("W on the speed bar when stopped") << "stopped" << "ScrollBar1" << int(Qt::Key_W) << none << false << false;
+    QTest::newRow("S has no button") << "ready" << "Button1" << int(Qt::Key_S) << none << false << false;
+}
+
+void KeyboardTest::acceleratorPressesItsButton()
+{
+    QFETCH(QString, phase);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    enterPhase(phase);
+    game->findChild<QWidget *>(focus)->setFocus();
+
+    type(key, Qt::KeyboardModifiers(modifiers));
+
+    QTEST(!game->isVisible(), "closes");
+    QTEST(game->Button1->isEnabled() && phase != u"ready", "retries");
+}
+
+ZIELFELD_TEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
