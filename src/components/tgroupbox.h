@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 
-// A framed container with a caption.
+// A framed container with a caption. It draws an etched frame with the caption set into
+// its top line and leaves its inside unfilled: some Qt styles shade the inside of a
+// group box, and the pictures in it are made to blend into the window's own face.
 class TGroupBox : public QGroupBox
 {
     Q_OBJECT
@@ -10,4 +12,7 @@ class TGroupBox : public QGroupBox
 
 public:
     explicit TGroupBox(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
