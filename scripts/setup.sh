@@ -2,7 +2,7 @@
 # Installs what building, running and testing the game need, when something is missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 xvfb xauth xdotool
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 xvfb xauth xdotool x11-utils
           fonts-liberation2 fonts-dejavu-core)
 
 missing=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts the built program on a private X server, closes it as a player would, and
-# checks that it ends with exit code 0.
+# Starts the built program on a private X server, checks its window's title and icon,
+# closes it as a player would, and checks that it ends with exit code 0.
 set -u
 program=$1
 
@@ -11,6 +11,17 @@ trap 'kill $server 2>/dev/null' EXIT
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
 
+# The window as the desktop sees it: its title, and the program's icon at 32 by 32.
+check_window() {
+    local properties
+    properties=$(xprop -id "$1" _NET_WM_NAME _NET_WM_ICON)
+    grep -q '"... allerhand mit Ereignissen programmiertes"' <<< "$properties" \
+        || { echo "FAIL: the window's title is wrong"; return 1; }
+    grep -q 'Icon (32 x 32)' <<< "$properties" \
+        || { echo "FAIL: the window has no 32 x 32 icon"; return 1; }
+    echo "ok the window's title and icon"
+}
+
 close_by() {
     local how=$1; shift
     "$program" >/dev/null 2>&1 &
@@ -18,6 +29,9 @@ close_by() {
     local window
     window=$(timeout 20 xdotool search --sync --name 'allerhand mit Ereignissen') || {
         echo "FAIL $how: no window appeared"; kill $game; return 1; }
+    if [ "$how" = "Enter right after the start" ]; then
+        check_window "$window" || { kill $game; return 1; }
+    fi
     xdotool windowfocus --sync "$window" 2>/dev/null
     sleep 0.5
     xdotool "$@"

@@ -1,0 +1,298 @@
+#include "gamefixture.h"
+#include "testmain.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+// The pictures, and how the window draws them in their frames.
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { game = openGame(); }
+    void cleanup() { game.reset(); }
+
+    void pictureIsOpaqueAtItsOwnSize_data();
+    void pictureIsOpaqueAtItsOwnSize();
+    void rightFlyingChickenIsTheExactMirror_data();
+    void rightFlyingChickenIsTheExactMirror();
+    void scaledScreenGetsAPictureOfItsOwnResolution_data();
+    void scaledScreenGetsAPictureOfItsOwnResolution();
+    void targetHoldsItsChicken_data();
+    void targetHoldsItsChicken();
+    void targetIsCutByItsFrame();
+    void winPictureIsCutByItsFrame();
+    void targetIsCutByTheFieldsEdge();
+    void higherTargetCoversTheLowerCompletely();
+    void hiddenTargetDrawsNothing();
+    void glyphIsGreyedWhileItsButtonIsDisabled_data();
+    void glyphIsGreyedWhileItsButtonIsDisabled();
+    void programIconIsDrawnAtItsSizes_data();
+    void programIconIsDrawnAtItsSizes();
+
+private:
+    // The window as drawn, and as drawn without the given pictures.
+    QImage drawn() const { return game->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage drawnWithout(const QList<TImage *> &hidden);
+    // Leaves only the given targets shown.
+    void showOnly(const QList<TImage *> &shown);
+    QPoint fieldOrigin() const { return game->GroupBox1->mapTo(game.get(), QPoint(0, 0)); }
+
+    std::unique_ptr<TForm1> game;
+};
+
+static QImage imageOf(const TPicture &picture, qreal ratio = 1.0)
+{
+    return picture.pixmap(ratio).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+static bool sameArea(const QImage &one, const QImage &other, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+QImage PicturesTest::drawnWithout(const QList<TImage *> &hidden)
+{
+    for (TImage *picture : hidden)
+        picture->setVisible(false);
+    const QImage image = drawn();
+    for (TImage *picture : hidden)
+        picture->setVisible(true);
+    return image;
+}
+
+void PicturesTest::showOnly(const QList<TImage *> &shown)
+{
+    for (TImage *target : game->GroupBox1->findChildren<TImage *>())
+        target->setVisible(shown.contains(target));
+}
+
+void PicturesTest::pictureIsOpaqueAtItsOwnSize_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("left-flying chicken") << ":/assets/chicken.svg" << false << QSize(90, 68);
+    QTest::newRow("right-flying chicken") << ":/assets/chicken.svg" << true << QSize(90, 68);
+    QTest::newRow("finish flags") << ":/assets/flags.svg" << false << QSize(150, 119);
+}
+
+void PicturesTest::pictureIsOpaqueAtItsOwnSize()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, mirrored);
+    QFETCH(QSize, size);
+    const QImage image = TPicture(source, mirrored).pixmap(1.0).toImage();
+
+    QCOMPARE(image.size(), size);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(qAlpha(image.pixel(x, y)) == 255, qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+    }
+    const QColor background(240, 240, 240);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
+                                QPoint(size.width() - 1, size.height() - 1)})
+        QCOMPARE(image.pixelColor(corner), background);
+}
+
+void PicturesTest::rightFlyingChickenIsTheExactMirror_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+}
+
+void PicturesTest::rightFlyingChickenIsTheExactMirror()
+{
+    QFETCH(qreal, ratio);
+    const QImage left = imageOf(TPicture(QStringLiteral(":/assets/chicken.svg"), false), ratio);
+    const QImage right = imageOf(TPicture(QStringLiteral(":/assets/chicken.svg"), true), ratio);
+    QVERIFY(left != right);
+    QCOMPARE(right, left.mirrored(true, false));
+}
+
+void PicturesTest::scaledScreenGetsAPictureOfItsOwnResolution_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("125 %") << 1.25 << QSize(113, 85);
+    QTest::newRow("150 %") << 1.5 << QSize(135, 102);
+    QTest::newRow("200 %") << 2.0 << QSize(180, 136);
+}
+
+void PicturesTest::scaledScreenGetsAPictureOfItsOwnResolution()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    TImage *target = game->Image1;
+
+    // The target drawn on a surface of that ratio uses a picture rendered for it, not
+    // the 100 % one enlarged.
+    QImage surface(QSize(89, 73) * ratio, QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    surface.fill(Qt::black);
+    target->setLeft(0);
+    target->setTop(0);
+    QPainter painter(&surface);
+    target->paint(painter);
+    painter.end();
+
+    const QImage rendered = imageOf(target->picture(), ratio);
+    QCOMPARE(rendered.size(), pixels);
+    const QImage enlarged = imageOf(target->picture()).scaled(pixels);
+    QVERIFY(rendered != enlarged);
+    QVERIFY(sameArea(surface, rendered, QRect(QPoint(0, 0), surface.size().boundedTo(pixels))));
+}
+
+void PicturesTest::targetHoldsItsChicken_data()
+{
+    QTest::addColumn<bool>("flyingRight");
+    const QList<int> right{2, 4, 6, 9, 11, 12, 16, 17, 18};
+    for (int number = 1; number <= 18; ++number)
+        QTest::addRow("Image%d", number) << right.contains(number);
+}
+
+void PicturesTest::targetHoldsItsChicken()
+{
+    QFETCH(bool, flyingRight);
+    auto *target = game->findChild<TImage *>(QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(target->picture().source(), QStringLiteral(":/assets/chicken.svg"));
+    QCOMPARE(target->picture().isMirrored(), flyingRight);
+}
+
+void PicturesTest::targetIsCutByItsFrame()
+{
+    TImage *target = game->Image1;
+    showOnly({target});
+    const QImage with = drawn();
+    const QImage without = drawnWithout({target});
+    const QImage picture = imageOf(target->picture());
+    const QPoint corner = fieldOrigin() + target->geometry().topLeft();
+
+    // Columns 0 to 88 of the picture are drawn; its last column, 89, is cut.
+    QVERIFY(sameArea(with.copy(QRect(corner, QSize(89, 68))), picture, QRect(0, 0, 89, 68)));
+    QVERIFY(sameArea(with, without, QRect(corner + QPoint(89, 0), QSize(1, 73))));
+    QVERIFY(picture.pixel(89, 34) != without.pixel(corner.x() + 89, corner.y() + 34)
+            || picture.pixel(89, 10) != without.pixel(corner.x() + 89, corner.y() + 10));
+    // The 5 rows under the picture stay empty.
+    QVERIFY(sameArea(with, without, QRect(corner + QPoint(0, 68), QSize(89, 5))));
+}
+
+void PicturesTest::winPictureIsCutByItsFrame()
+{
+    TImage *flags = game->Image19;
+    flags->setVisible(true);
+    const QImage with = drawn();
+    const QImage without = drawnWithout({flags});
+    const QImage picture = imageOf(flags->picture());
+    const QPoint corner = game->GroupBox2->mapTo(game.get(), flags->geometry().topLeft());
+
+    QVERIFY(sameArea(with.copy(QRect(corner, QSize(150, 105))), picture, QRect(0, 0, 150, 105)));
+    // The flags' bottom 14 rows are cut: their poles stop at the frame.
+    QVERIFY(!sameArea(picture, QImage(picture.size(), QImage::Format_RGB32), QRect(0, 105, 150, 14)));
+    QVERIFY(sameArea(with, without, QRect(corner + QPoint(0, 105), QSize(161, 14))));
+    // The 11 columns right of the picture stay empty.
+    QVERIFY(sameArea(with, without, QRect(corner + QPoint(150, 0), QSize(11, 105))));
+}
+
+void PicturesTest::targetIsCutByTheFieldsEdge()
+{
+    TImage *target = game->Image1;
+    showOnly({target});
+    target->setLeft(689);
+    target->setTop(499);
+    const QImage with = drawn();
+    const QImage without = drawnWithout({target});
+    const QPoint corner = fieldOrigin() + QPoint(689, 499);
+    const QImage picture = imageOf(target->picture());
+
+    // Of the picture, 56 columns and 70 rows lie inside the field of 745 by 569.
+    QVERIFY(sameArea(with.copy(QRect(corner, QSize(56, 68))), picture, QRect(0, 0, 56, 68)));
+    QVERIFY(sameArea(with, without, QRect(fieldOrigin() + QPoint(745, 499), QSize(33, 73))));
+    QVERIFY(sameArea(with, without, QRect(fieldOrigin() + QPoint(689, 569), QSize(89, 3))));
+}
+
+void PicturesTest::higherTargetCoversTheLowerCompletely()
+{
+    TImage *lower = game->Image1;
+    TImage *higher = game->Image2;
+    showOnly({lower, higher});
+    lower->setLeft(100);
+    lower->setTop(100);
+    higher->setLeft(130);
+    higher->setTop(120);
+    const QImage with = drawn();
+    const QImage picture = imageOf(higher->picture());
+    const QPoint corner = fieldOrigin() + QPoint(130, 120);
+
+    // Over the overlap the higher picture shows as it is, its background included.
+    QVERIFY(sameArea(with.copy(QRect(corner, QSize(59, 53))), picture, QRect(0, 0, 59, 53)));
+    // Where it does not reach, the lower one shows.
+    const QImage lowerPicture = imageOf(lower->picture());
+    QVERIFY(sameArea(with.copy(QRect(fieldOrigin() + QPoint(100, 100), QSize(89, 20))), lowerPicture,
+                     QRect(0, 0, 89, 20)));
+}
+
+void PicturesTest::hiddenTargetDrawsNothing()
+{
+    TImage *target = game->Image5;
+    const QRect frame(fieldOrigin() + target->geometry().topLeft(), QSize(89, 73));
+    showOnly({});
+    const QImage empty = drawn();
+    showOnly({target});
+    target->setVisible(false);
+    QVERIFY(sameArea(drawn(), empty, frame));
+}
+
+void PicturesTest::glyphIsGreyedWhileItsButtonIsDisabled_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("retry") << "BitBtn1";
+    QTest::newRow("close") << "BitBtn2";
+}
+
+void PicturesTest::glyphIsGreyedWhileItsButtonIsDisabled()
+{
+    QFETCH(QString, button);
+    auto *glyphed = game->findChild<TBitBtn *>(button);
+    QCOMPARE(glyphed->iconSize(), QSize(18, 18));
+    const QImage normal = glyphed->icon().pixmap(QSize(18, 18), QIcon::Normal).toImage();
+    const QImage greyed = glyphed->icon().pixmap(QSize(18, 18), QIcon::Disabled).toImage();
+    QCOMPARE(normal.size(), QSize(18, 18));
+    QVERIFY(normal != greyed);
+
+    // On screen: the same button drawn enabled and disabled differs where the glyph is.
+    glyphed->setEnabled(true);
+    const QImage enabledLook = glyphed->grab().toImage();
+    glyphed->setEnabled(false);
+    QVERIFY(glyphed->grab().toImage() != enabledLook);
+}
+
+void PicturesTest::programIconIsDrawnAtItsSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64})
+        QTest::addRow("%d", size) << size;
+}
+
+void PicturesTest::programIconIsDrawnAtItsSizes()
+{
+    QFETCH(int, size);
+    const QImage icon = QIcon(QStringLiteral(":/assets/icon.svg")).pixmap(QSize(size, size)).toImage();
+    QCOMPARE(icon.size(), QSize(size, size));
+    // Opaque in the middle, where the chicken's head is, and clear in the corners.
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+}
+
+ZIELFELD_TEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"
