@@ -1,0 +1,192 @@
+#include "gamefixture.h"
+#include "testmain.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// Clicks on targets, the hit count and the blinking win picture.
+class HitsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { game = openGame(); }
+    void cleanup() { game.reset(); }
+
+    void clickCountsWhileAGameIsOn_data();
+    void clickCountsWhileAGameIsOn();
+    void clickGoesToTheTargetUnderIt_data();
+    void clickGoesToTheTargetUnderIt();
+    void overlapGivesTheHigherTargetFirst();
+    void eighteenthHitShowsTheBlinkingFlags();
+    void countStopsAtEighteen();
+    void blinkingTogglesEvery200Milliseconds();
+    void blinkingOutlastsStopUntilRetry();
+    void secondWinBlinksAgain();
+
+private:
+    void hitAll();
+    QPoint fieldPoint(const QPoint &point) const { return game->GroupBox1->mapTo(game.get(), point); }
+    std::unique_ptr<TForm1> game;
+};
+
+void HitsTest::hitAll()
+{
+    for (int number = 1; number <= 18; ++number) {
+        auto *target = game->findChild<TImage *>(QStringLiteral("Image%1").arg(number));
+        clickAt(*game, pointOf(*game, target));
+    }
+}
+
+void HitsTest::clickCountsWhileAGameIsOn_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("ready") << QStringList{} << false;
+    QTest::newRow("running") << QStringList{"Button1"} << true;
+    QTest::newRow("stopped") << QStringList{"Button1", "Button2"} << true;
+    QTest::newRow("ready again after retry") << QStringList{"Button1", "Button2", "BitBtn1"} << false;
+}
+
+void HitsTest::clickCountsWhileAGameIsOn()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(bool, counts);
+    for (const QString &button : std::as_const(presses))
+        clickOn(*game, game->findChild<QWidget *>(button));
+
+    clickAt(*game, pointOf(*game, game->Image4));
+
+    QCOMPARE(game->Image4->isVisible(), !counts);
+    QCOMPARE(game->Edit1->text(), counts ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(int(HitCount), counts ? 1 : 0);
+}
+
+void HitsTest::clickGoesToTheTargetUnderIt_data()
+{
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<bool>("hits");
+    QTest::newRow("on the picture") << QPoint(300, 200) << QPoint(340, 230) << true;
+    QTest::newRow("on the empty band below it") << QPoint(300, 200) << QPoint(340, 271) << true;
+    QTest::newRow("just below its frame") << QPoint(300, 200) << QPoint(340, 273) << false;
+    QTest::newRow("just right of its frame") << QPoint(300, 200) << QPoint(389, 230) << false;
+    QTest::newRow("its part inside the field") << QPoint(689, 300) << QPoint(740, 320) << true;
+    QTest::newRow("its part beyond the field's edge") << QPoint(689, 300) << QPoint(750, 320) << false;
+}
+
+void HitsTest::clickGoesToTheTargetUnderIt()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QPoint, click);
+    clickOn(*game, game->Button1);
+    for (TImage *target : game->GroupBox1->findChildren<TImage *>())
+        target->setVisible(target == game->Image8);
+    game->Image8->setLeft(place.x());
+    game->Image8->setTop(place.y());
+
+    clickAt(*game, fieldPoint(click));
+
+    QTEST(!game->Image8->isVisible(), "hits");
+}
+
+void HitsTest::overlapGivesTheHigherTargetFirst()
+{
+    clickOn(*game, game->Button1);
+    game->Image3->setLeft(100);
+    game->Image3->setTop(100);
+    game->Image12->setLeft(120);
+    game->Image12->setTop(110);
+    const QPoint overlap = fieldPoint(QPoint(150, 140));
+
+    clickAt(*game, overlap);
+    QVERIFY(!game->Image12->isVisible());
+    QVERIFY(game->Image3->isVisible());
+
+    // The hidden one takes no more clicks; the lower one now does.
+    clickAt(*game, overlap);
+    QVERIFY(!game->Image3->isVisible());
+    QCOMPARE(game->Edit1->text(), QStringLiteral("2"));
+}
+
+void HitsTest::eighteenthHitShowsTheBlinkingFlags()
+{
+    clickOn(*game, game->Button1);
+    for (int number = 1; number <= 17; ++number) {
+        clickAt(*game, pointOf(*game, game->findChild<TImage *>(QStringLiteral("Image%1").arg(number))));
+        QCOMPARE(game->Edit1->text(), QString::number(number));
+        QVERIFY(!game->Image19->isVisible());
+    }
+    clickAt(*game, pointOf(*game, game->Image18));
+
+    QCOMPARE(game->Edit1->text(), QStringLiteral("18"));
+    QVERIFY(game->Image19->isVisible());
+    QVERIFY(game->Timer19->isEnabled());
+    // Winning stops nothing else: the hidden targets go on moving until Stop.
+    QVERIFY(game->Timer1->isEnabled());
+    QVERIFY(!game->Button1->isEnabled());
+    QVERIFY(game->Button2->isEnabled());
+}
+
+void HitsTest::countStopsAtEighteen()
+{
+    clickOn(*game, game->Button1);
+    hitAll();
+    hitAll();
+    clickAt(*game, fieldPoint(QPoint(5, 300)));
+    QCOMPARE(game->Edit1->text(), QStringLiteral("18"));
+    QCOMPARE(int(HitCount), 18);
+}
+
+void HitsTest::blinkingTogglesEvery200Milliseconds()
+{
+    clickOn(*game, game->Button1);
+    hitAll();
+    QSignalSpy blinks(game->Timer19, &TTimer::OnTimer);
+    QElapsedTimer clock;
+    clock.start();
+
+    QVERIFY(blinks.wait(1000));
+    QVERIFY(clock.elapsed() >= 198);
+    QVERIFY(!game->Image19->isVisible());
+    QVERIFY(blinks.wait(1000));
+    QVERIFY(game->Image19->isVisible());
+    QVERIFY(blinks.wait(1000));
+    QVERIFY(!game->Image19->isVisible());
+}
+
+void HitsTest::blinkingOutlastsStopUntilRetry()
+{
+    clickOn(*game, game->Button1);
+    hitAll();
+    clickOn(*game, game->Button2);
+    QVERIFY(game->Timer19->isEnabled());
+
+    game->Timer19Timer(game->Timer19);
+    QVERIFY(!game->Image19->isVisible());
+    clickOn(*game, game->BitBtn1);
+
+    QVERIFY(!game->Timer19->isEnabled());
+    QVERIFY(game->Image19->isVisible());
+}
+
+void HitsTest::secondWinBlinksAgain()
+{
+    clickOn(*game, game->Button1);
+    hitAll();
+    clickOn(*game, game->Button2);
+    clickOn(*game, game->BitBtn1);
+    QVERIFY(game->Image19->isVisible());
+    QVERIFY(!game->Timer19->isEnabled());
+
+    clickOn(*game, game->Button1);
+    hitAll();
+
+    QCOMPARE(game->Edit1->text(), QStringLiteral("18"));
+    QVERIFY(game->Timer19->isEnabled());
+    game->Timer19Timer(game->Timer19);
+    QVERIFY(!game->Image19->isVisible());
+}
+
+ZIELFELD_TEST_MAIN(HitsTest)
+#include "tst_hits.moc"

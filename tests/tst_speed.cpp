@@ -1,0 +1,100 @@
+#include "gamefixture.h"
+#include "testmain.h"
+
+#include <QTest>
+
+// The speed bar sets the movement interval, in every phase, and starts nothing.
+class SpeedTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { game = openGame(); }
+    void cleanup() { game.reset(); }
+
+    void barSetsTheInterval_data();
+    void barSetsTheInterval();
+    void draggingTheThumbChangesTheIntervalAllTheWay();
+    void onlyAChangeSetsTheInterval();
+
+private:
+    QPoint onBar(int y) const { return game->ScrollBar1->mapTo(game.get(), QPoint(8, y)); }
+    std::unique_ptr<TForm1> game;
+};
+
+void SpeedTest::barSetsTheInterval_data()
+{
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("interval");
+
+    const QList<QPair<QString, int>> inputs{
+        {"Up", 499},         {"Down", 501},          {"PageUp", 499},       {"PageDown", 501},
+        {"Home", 1},         {"End", 1000},          {"up arrow", 499},     {"down arrow", 501},
+        {"track above the thumb", 499},              {"track below the thumb", 501},
+    };
+    for (const char *phase : {"ready", "running", "stopped"}) {
+        for (const auto &input : inputs)
+            QTest::addRow("%s, %s", phase, qPrintable(input.first)) << phase << input.first << input.second;
+    }
+}
+
+void SpeedTest::barSetsTheInterval()
+{
+    QFETCH(QString, phase);
+    QFETCH(QString, input);
+    if (phase != u"ready")
+        clickOn(*game, game->Button1);
+    if (phase == u"stopped")
+        clickOn(*game, game->Button2);
+
+    const QHash<QString, Qt::Key> keys{{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},
+                                       {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
+    const QHash<QString, int> clicks{{"up arrow", 4}, {"down arrow", 172}, {"track above the thumb", 30},
+                                     {"track below the thumb", 150}};
+    if (keys.contains(input)) {
+        game->ScrollBar1->setFocus();
+        QTest::keyClick(game->windowHandle(), keys.value(input));
+    } else {
+        clickAt(*game, onBar(clicks.value(input)));
+    }
+
+    QTEST(game->ScrollBar1->position(), "interval");
+    QTEST(game->Timer1->interval(), "interval");
+    QCOMPARE(game->Timer1->isEnabled(), phase == u"running");
+}
+
+void SpeedTest::draggingTheThumbChangesTheIntervalAllTheWay()
+{
+    QList<int> intervals;
+    connect(game->ScrollBar1, &TScrollBar::OnChange, this, [this, &intervals] { intervals.append(game->Timer1->interval()); });
+    const int thumb = 88;
+    QTest::mousePress(game->windowHandle(), Qt::LeftButton, Qt::NoModifier, onBar(thumb));
+    for (int y = thumb - 10; y >= 0; y -= 10)
+        QTest::mouseMove(game->windowHandle(), onBar(y));
+    QTest::mouseRelease(game->windowHandle(), Qt::LeftButton, Qt::NoModifier, onBar(0));
+
+    QVERIFY2(intervals.size() >= 5, "the interval follows the thumb while it moves");
+    QVERIFY(std::is_sorted(intervals.crbegin(), intervals.crend()));
+    QCOMPARE(intervals.last(), 1);
+    QCOMPARE(game->ScrollBar1->position(), 1);
+    QVERIFY(!game->Timer1->isEnabled());
+}
+
+void SpeedTest::onlyAChangeSetsTheInterval()
+{
+    game->ScrollBar1->setFocus();
+    QTest::keyClick(game->windowHandle(), Qt::Key_Home);
+    QCOMPARE(game->Timer1->interval(), 1);
+    game->Timer1->setInterval(777);
+
+    // At the top already: Home and Up change nothing, so nothing is set.
+    QTest::keyClick(game->windowHandle(), Qt::Key_Home);
+    QTest::keyClick(game->windowHandle(), Qt::Key_Up);
+    clickAt(*game, onBar(4));
+    QCOMPARE(game->ScrollBar1->position(), 1);
+    QCOMPARE(game->Timer1->interval(), 777);
+}
+
+ZIELFELD_TEST_MAIN(SpeedTest)
+#include "tst_speed.moc"
