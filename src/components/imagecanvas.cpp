@@ -38,11 +38,9 @@ void ImageCanvas::invalidate(const QRect &area)
     pending |= area;
     if (flushTimer.isActive())
         return;
-    const qint64 wait = framePeriod() - sinceFlush.elapsed();
-    if (wait <= 0)
-        flush();
-    else
-        flushTimer.start(int(wait));
+    // Drawn once the handler that moved the images has returned, and not sooner than
+    // one refresh of the screen after the last drawing.
+    flushTimer.start(int(qMax<qint64>(0, framePeriod() - sinceFlush.elapsed())));
 }
 
 void ImageCanvas::flush()

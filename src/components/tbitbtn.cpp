@@ -1,22 +1,36 @@
 #include "tbitbtn.h"
 
+#include "tpicture.h"
+
 #include <QIcon>
 
 namespace {
 
 const QSize glyphSize(18, 18);
 
-QIcon glyphOf(TBitBtn::TBitBtnKind kind)
+QString glyphSource(TBitBtn::TBitBtnKind kind)
 {
     switch (kind) {
     case TBitBtn::bkRetry:
-        return QIcon(QStringLiteral(":/assets/retry.svg"));
+        return QStringLiteral(":/assets/retry.svg");
     case TBitBtn::bkClose:
-        return QIcon(QStringLiteral(":/assets/close.svg"));
+        return QStringLiteral(":/assets/close.svg");
     case TBitBtn::bkCustom:
         break;
     }
-    return QIcon();
+    return QString();
+}
+
+// Rendered for the common screen scales; the style derives the greyed form from them.
+QIcon glyphOf(TBitBtn::TBitBtnKind kind)
+{
+    QIcon glyph;
+    const QString source = glyphSource(kind);
+    if (source.isEmpty())
+        return glyph;
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        glyph.addPixmap(TPicture(source, false).pixmap(ratio));
+    return glyph;
 }
 
 } // namespace

@@ -1,0 +1,114 @@
+// Measures one configuration for a fixed time and prints one line of figures:
+//   tickbench game     the game window, speed bar at 1 ms, game running
+//   tickbench idle     the game window at its default speed, game running
+//   tickbench bare     a bare window with a 1 ms timer and an empty handler
+
+#include "eventhandler.h"
+#include "imagecanvas.h"
+#include "tapplication.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+const int measuredMilliseconds = 10000;
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Counts the frames a widget paints.
+class PaintCounter : public QObject
+{
+public:
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++frames;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Lets the window settle, then starts the run and measures it for the fixed time.
+void measure(QApplication &application, const char *name, const long &ticks, const int &frames,
+             const std::function<void()> &start)
+{
+    QTimer::singleShot(1000, [&] {
+        const long ticksBefore = ticks;
+        const int framesBefore = frames;
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        start();
+        QTimer::singleShot(measuredMilliseconds, [&, ticksBefore, framesBefore, cpuBefore, clock] {
+            const double seconds = clock.elapsed() / 1000.0;
+            std::printf("%-6s ticks/s %7.1f   CPU s/s %6.3f   frames/s %6.1f   peak memory %6ld KiB\n", name,
+                        (ticks - ticksBefore) / seconds, (cpuSeconds() - cpuBefore) / seconds,
+                        (frames - framesBefore) / seconds, peakKilobytes());
+            application.quit();
+        });
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const char *mode = argc > 1 ? argv[1] : "";
+    TApplication application;
+    long ticks = 0;
+    PaintCounter painted;
+
+    if (std::strcmp(mode, "bare") == 0) {
+        QWidget window;
+        window.resize(972, 607);
+        window.installEventFilter(&painted);
+        window.show();
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        measure(application, mode, ticks, painted.frames, [&timer] { timer.start(1); });
+        application.exec();
+        return 0;
+    }
+    if (std::strcmp(mode, "game") != 0 && std::strcmp(mode, "idle") != 0) {
+        std::fprintf(stderr, "usage: tickbench game|idle|bare\n");
+        return 2;
+    }
+
+    application.CreateForm(Form1);
+    ImageCanvas::of(Form1->GroupBox1)->installEventFilter(&painted);
+    QObject::connect(Form1->Timer1, &TTimer::OnTimer, [&ticks] { ++ticks; });
+    Form1->show();
+    const bool fastest = std::strcmp(mode, "game") == 0;
+    measure(application, mode, ticks, painted.frames, [fastest] {
+        if (fastest)
+            Form1->ScrollBar1->setPosition(1);
+        Form1->Button1->click();
+    });
+    application.exec();
+    return 0;
+}
