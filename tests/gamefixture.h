@@ -2,6 +2,7 @@
 
 #include "eventhandler.h"
 
+#include <QObject>
 #include <QPoint>
 
 #include <memory>
@@ -17,3 +18,16 @@ void clickAt(TForm1 &game, const QPoint &windowPoint);
 void clickOn(TForm1 &game, QWidget *control);
 // A point of a target, given relative to its top-left corner, in window coordinates.
 QPoint pointOf(TForm1 &game, const TImage *target, const QPoint &offset = QPoint(40, 30));
+
+// The base of the tests that play the game: each test function gets a fresh window.
+class GameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { game = openGame(); }
+    void cleanup() { game.reset(); }
+
+protected:
+    std::unique_ptr<TForm1> game;
+};

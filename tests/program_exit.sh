@@ -4,12 +4,7 @@
 set -u
 program=$1
 
-display=:$(( 300 + RANDOM % 600 ))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../scripts/xserver.sh"
 
 # The window as the desktop sees it: its title, and the program's icon at 32 by 32.
 check_window() {

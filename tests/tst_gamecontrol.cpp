@@ -4,14 +4,11 @@
 #include <QTest>
 
 // Start, Stop and Retry move the game through its phases.
-class GameControlTest : public QObject
+class GameControlTest : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { game = openGame(); }
-    void cleanup() { game.reset(); }
-
     void buttonsMoveThroughThePhases_data();
     void buttonsMoveThroughThePhases();
     void retryResetsEverythingForTheNextGame();
@@ -19,7 +16,6 @@ private slots:
 
 private:
     void press(const QString &button, const QString &how);
-    std::unique_ptr<TForm1> game;
 };
 
 void GameControlTest::press(const QString &button, const QString &how)

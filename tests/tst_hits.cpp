@@ -5,14 +5,11 @@
 #include <QTest>
 
 // Clicks on targets, the hit count and the blinking win picture.
-class HitsTest : public QObject
+class HitsTest : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { game = openGame(); }
-    void cleanup() { game.reset(); }
-
     void clickCountsWhileAGameIsOn_data();
     void clickCountsWhileAGameIsOn();
     void clickGoesToTheTargetUnderIt_data();
@@ -27,7 +24,6 @@ private slots:
 private:
     void hitAll();
     QPoint fieldPoint(const QPoint &point) const { return game->GroupBox1->mapTo(game.get(), point); }
-    std::unique_ptr<TForm1> game;
 };
 
 void HitsTest::hitAll()

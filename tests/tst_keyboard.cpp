@@ -5,22 +5,17 @@
 #include <QTest>
 
 // Focus, Tab order, Enter and Space, and the accelerators of the buttons.
-class KeyboardTest : public QObject
+class KeyboardTest : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { game = openGame(); }
-    void cleanup() { game.reset(); }
-
     void focusStartsOnClose();
     void enterRightAfterStartCloses();
     void tabCyclesThroughTheEnabledStops_data();
     void tabCyclesThroughTheEnabledStops();
-    void focusedButtonIsPressedBy_data();
-    void focusedButtonIsPressedBy();
-    void noKeyPressesAButtonWithoutFocus_data();
-    void noKeyPressesAButtonWithoutFocus();
+    void keyActsOnTheFocusedControl_data();
+    void keyActsOnTheFocusedControl();
     void acceleratorPressesItsButton_data();
     void acceleratorPressesItsButton();
 
@@ -30,7 +25,6 @@ private:
         QTest::keyClick(game->windowHandle(), Qt::Key(key), modifiers);
     }
     void enterPhase(const QString &phase);
-    std::unique_ptr<TForm1> game;
 };
 
 void KeyboardTest::enterPhase(const QString &phase)
@@ -79,38 +73,33 @@ void KeyboardTest::tabCyclesThroughTheEnabledStops()
     }
 }
 
-void KeyboardTest::focusedButtonIsPressedBy_data()
+void KeyboardTest::keyActsOnTheFocusedControl_data()
 {
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
-    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::addColumn<bool>("presses");
+    QTest::newRow("Enter on a button") << "Button1" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on a button") << "Button1" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space on a button") << "Button1" << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape on a button") << "Button1" << int(Qt::Key_Escape) << false;
+    // No button is the window's default: without a focused button, Enter presses none.
+    QTest::newRow("Enter on the speed bar") << "ScrollBar1" << int(Qt::Key_Return) << false;
+    QTest::newRow("Space on the speed bar") << "ScrollBar1" << int(Qt::Key_Space) << false;
+    QTest::newRow("Escape on the speed bar") << "ScrollBar1" << int(Qt::Key_Escape) << false;
 }
 
-void KeyboardTest::focusedButtonIsPressedBy()
+void KeyboardTest::keyActsOnTheFocusedControl()
 {
+    QFETCH(QString, focus);
     QFETCH(int, key);
-    game->Button1->setFocus();
-    type(key);
-    QVERIFY(!game->Button1->isEnabled());
-    QVERIFY(game->Timer1->isEnabled());
-}
+    QFETCH(bool, presses);
+    game->findChild<QWidget *>(focus)->setFocus();
 
-void KeyboardTest::noKeyPressesAButtonWithoutFocus_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-}
-
-void KeyboardTest::noKeyPressesAButtonWithoutFocus()
-{
-    QFETCH(int, key);
-    game->ScrollBar1->setFocus();
     type(key);
+
     QVERIFY(game->isVisible());
-    QVERIFY(game->Button1->isEnabled());
+    QCOMPARE(game->Button1->isEnabled(), !presses);
+    QCOMPARE(game->Timer1->isEnabled(), presses);
     QCOMPARE(game->ScrollBar1->position(), 500);
 }
 

@@ -10,14 +10,11 @@
 #include <QTest>
 
 // The window as its stored layout describes it.
-class LayoutTest : public QObject
+class LayoutTest : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { game = openGame(); }
-    void cleanup() { game.reset(); }
-
     void windowTakesItsStoredPlaceAndSize();
     void controlStandsAtItsStoredPlace_data();
     void controlStandsAtItsStoredPlace();
@@ -31,7 +28,6 @@ private slots:
 
 private:
     QWidget *control(const QString &name) const { return game->findChild<QWidget *>(name); }
-    std::unique_ptr<TForm1> game;
 };
 
 void LayoutTest::windowTakesItsStoredPlaceAndSize()

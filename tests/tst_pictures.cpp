@@ -7,14 +7,11 @@
 #include <QTest>
 
 // The pictures, and how the window draws them in their frames.
-class PicturesTest : public QObject
+class PicturesTest : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { game = openGame(); }
-    void cleanup() { game.reset(); }
-
     void pictureIsOpaqueAtItsOwnSize_data();
     void pictureIsOpaqueAtItsOwnSize();
     void rightFlyingChickenIsTheExactMirror_data();
@@ -41,7 +38,6 @@ private:
     void showOnly(const QList<TImage *> &shown);
     QPoint fieldOrigin() const { return game->GroupBox1->mapTo(game.get(), QPoint(0, 0)); }
 
-    std::unique_ptr<TForm1> game;
 };
 
 static QImage imageOf(const TPicture &picture, qreal ratio = 1.0)

@@ -7,14 +7,11 @@
 #include <QTime>
 
 // Each tick of the movement timer puts every target at a new random place.
-class ScatterTest : public QObject
+class ScatterTest : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { game = openGame(); }
-    void cleanup() { game.reset(); }
-
     void tickDrawsLeftThenTopForEachTargetInTurn();
     void placesCoverTheFieldAndNoMore();
     void hiddenTargetsMoveToo();
@@ -25,7 +22,6 @@ private slots:
 
 private:
     QList<TImage *> targets() const { return game->GroupBox1->findChildren<TImage *>(); }
-    std::unique_ptr<TForm1> game;
 };
 
 // The places the game must choose after seeding with seed, one tick after another.

@@ -4,14 +4,11 @@
 #include <QTest>
 
 // The speed bar sets the movement interval, in every phase, and starts nothing.
-class SpeedTest : public QObject
+class SpeedTest : public GameTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { game = openGame(); }
-    void cleanup() { game.reset(); }
-
     void barSetsTheInterval_data();
     void barSetsTheInterval();
     void draggingTheThumbChangesTheIntervalAllTheWay();
@@ -19,7 +16,6 @@ private slots:
 
 private:
     QPoint onBar(int y) const { return game->ScrollBar1->mapTo(game.get(), QPoint(8, y)); }
-    std::unique_ptr<TForm1> game;
 };
 
 void SpeedTest::barSetsTheInterval_data()

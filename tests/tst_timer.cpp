@@ -44,17 +44,23 @@ void TimerTest::givingTheSameValueChangesNothing_data()
     QTest::newRow("Enabled := true again") << false;
 }
 
+// Enables timer with a 500 ms interval and lets 300 ms of it pass.
+static void runPartOfAnInterval(TTimer &timer, QElapsedTimer &clock)
+{
+    timer.setEnabled(false);
+    timer.setInterval(500);
+    timer.setEnabled(true);
+    clock.start();
+    QTest::qWait(300);
+}
+
 void TimerTest::givingTheSameValueChangesNothing()
 {
     QFETCH(bool, sameInterval);
     TTimer timer;
-    timer.setEnabled(false);
-    timer.setInterval(500);
     QSignalSpy ticks(&timer, &TTimer::OnTimer);
     QElapsedTimer clock;
-    timer.setEnabled(true);
-    clock.start();
-    QTest::qWait(300);
+    runPartOfAnInterval(timer, clock);
 
     if (sameInterval)
         timer.setInterval(500);
@@ -69,13 +75,9 @@ void TimerTest::givingTheSameValueChangesNothing()
 void TimerTest::newIntervalRestartsTheCount()
 {
     TTimer timer;
-    timer.setEnabled(false);
-    timer.setInterval(500);
     QSignalSpy ticks(&timer, &TTimer::OnTimer);
     QElapsedTimer clock;
-    timer.setEnabled(true);
-    clock.start();
-    QTest::qWait(300);
+    runPartOfAnInterval(timer, clock);
 
     timer.setInterval(400);
 

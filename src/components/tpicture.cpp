@@ -18,11 +18,6 @@ bool TPicture::isValid() const
     return !drawing.isEmpty() && QSvgRenderer(drawing).isValid();
 }
 
-QSize TPicture::size() const
-{
-    return drawing.isEmpty() ? QSize() : QSvgRenderer(drawing).defaultSize();
-}
-
 QPixmap TPicture::pixmap(qreal devicePixelRatio) const
 {
     const QString key = QStringLiteral("%1|%2|%3").arg(drawing).arg(mirror).arg(devicePixelRatio);

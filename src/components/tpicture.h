@@ -2,7 +2,6 @@
 
 #include <QMetaType>
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 
 // A picture of the stored layout: a vector drawing, optionally mirrored left to right.
@@ -18,7 +17,6 @@ public:
     bool isValid() const;
     QString source() const { return drawing; }
     bool isMirrored() const { return mirror; }
-    QSize size() const;
     // Pictures of the same source and device pixel ratio share one pixmap.
     QPixmap pixmap(qreal devicePixelRatio) const;
 
