@@ -54,22 +54,23 @@ protected:
 
 // Lets the window settle, then starts the run and measures it for the fixed time.
 void measure(QApplication &application, const char *name, const long &ticks, const int &frames,
-             const std::function<void()> &start)
+             std::function<void()> start)
 {
-    QTimer::singleShot(1000, [&] {
+    QTimer::singleShot(1000, [&application, name, &ticks, &frames, start] {
         const long ticksBefore = ticks;
         const int framesBefore = frames;
         const double cpuBefore = cpuSeconds();
         QElapsedTimer clock;
         clock.start();
         start();
-        QTimer::singleShot(measuredMilliseconds, [&, ticksBefore, framesBefore, cpuBefore, clock] {
+        const auto report = [&application, name, &ticks, &frames, ticksBefore, framesBefore, cpuBefore, clock] {
             const double seconds = clock.elapsed() / 1000.0;
             std::printf("%-6s ticks/s %7.1f   CPU s/s %6.3f   frames/s %6.1f   peak memory %6ld KiB\n", name,
                         (ticks - ticksBefore) / seconds, (cpuSeconds() - cpuBefore) / seconds,
                         (frames - framesBefore) / seconds, peakKilobytes());
             application.quit();
-        });
+        };
+        QTimer::singleShot(measuredMilliseconds, report);
     });
 }
 
