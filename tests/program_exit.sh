@@ -19,7 +19,9 @@ check_window() {
 
 close_by() {
     local how=$1; shift
-    "$program" >/dev/null 2>&1 &
+    # The program takes no command line: were Qt to read these options, no window
+    # would open on this display.
+    "$program" -platform offscreen -reverse >/dev/null 2>&1 &
     local game=$!
     local window
     window=$(timeout 20 xdotool search --sync --name 'allerhand mit Ereignissen') || {
