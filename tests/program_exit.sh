@@ -47,4 +47,5 @@ failures=0
 close_by "Enter right after the start" key Return || failures=$((failures + 1))
 close_by "Alt+C" key alt+c || failures=$((failures + 1))
 close_by "C alone on the focused Close button" key c || failures=$((failures + 1))
+close_by "Alt+C while a game runs" key --delay 200 Tab Return alt+c || failures=$((failures + 1))
 exit $failures
