@@ -18,6 +18,8 @@ private slots:
     void keyActsOnTheFocusedControl();
     void acceleratorPressesItsButton_data();
     void acceleratorPressesItsButton();
+    void acceleratorIsTheLetterAfterASingleAmpersand_data();
+    void acceleratorIsTheLetterAfterASingleAmpersand();
 
 private:
     void type(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -142,6 +144,26 @@ void KeyboardTest::acceleratorPressesItsButton()
 
     QTEST(!game->isVisible(), "closes");
     QTEST(game->Button1->isEnabled() && phase != u"ready", "retries");
+}
+
+void KeyboardTest::acceleratorIsTheLetterAfterASingleAmpersand_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("key");
+    QTest::newRow("first letter") << "&Wiederholen" << int(Qt::Key_W);
+    QTest::newRow("inner letter, lower case") << "S&chließen" << int(Qt::Key_C);
+    QTest::newRow("a doubled ampersand is no marker") << "Hin && her" << 0;
+    QTest::newRow("after a doubled ampersand") << "Hin && &her" << int(Qt::Key_H);
+    QTest::newRow("ampersand at the end") << "Ende&" << 0;
+    QTest::newRow("none") << "OK - fertsch!!!" << 0;
+}
+
+void KeyboardTest::acceleratorIsTheLetterAfterASingleAmpersand()
+{
+    QFETCH(QString, caption);
+    TButton button(nullptr);
+    button.setCaption(caption);
+    QTEST(button.accelerator(), "key");
 }
 
 ZIELFELD_TEST_MAIN(KeyboardTest)

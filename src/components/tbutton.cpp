@@ -22,8 +22,15 @@ void TButton::setCaption(const QString &caption)
 
 int TButton::accelerator() const
 {
-    const QKeySequence mnemonic = QKeySequence::mnemonic(text());
-    return mnemonic.isEmpty() ? 0 : mnemonic[0].key();
+    // The letter after a single "&" ("&&" stands for "&" itself). Read here rather than
+    // through QKeySequence::mnemonic, which is switched off on macOS.
+    const QString caption = text();
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf(u'&', at + 2)) {
+        if (caption.at(at + 1) != u'&')
+            return caption.at(at + 1).toUpper().unicode();
+    }
+    return 0;
 }
 
 void TButton::keyPressEvent(QKeyEvent *event)

@@ -5,7 +5,6 @@
 #include "tbutton.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 
