@@ -29,3 +29,12 @@ QPoint pointOf(TForm1 &game, const TImage *target, const QPoint &offset)
     auto *field = qobject_cast<QWidget *>(target->parent());
     return field->mapTo(&game, target->geometry().topLeft() + offset);
 }
+
+void GameTest::enterPhase(const QString &phase)
+{
+    if (phase == u"ready")
+        return;
+    clickOn(*game, game->Button1);
+    if (phase == u"stopped")
+        clickOn(*game, game->Button2);
+}

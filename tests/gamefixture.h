@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
 
 #include <memory>
 
@@ -29,5 +30,8 @@ private slots:
     void cleanup() { game.reset(); }
 
 protected:
+    // Brings the game into the phase "ready", "running" or "stopped" by its buttons.
+    void enterPhase(const QString &phase);
+
     std::unique_ptr<TForm1> game;
 };

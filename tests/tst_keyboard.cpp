@@ -26,17 +26,7 @@ private:
     {
         QTest::keyClick(game->windowHandle(), Qt::Key(key), modifiers);
     }
-    void enterPhase(const QString &phase);
 };
-
-void KeyboardTest::enterPhase(const QString &phase)
-{
-    if (phase == u"ready")
-        return;
-    clickOn(*game, game->Button1);
-    if (phase == u"stopped")
-        clickOn(*game, game->Button2);
-}
 
 void KeyboardTest::focusStartsOnClose()
 {

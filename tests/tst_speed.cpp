@@ -39,10 +39,7 @@ void SpeedTest::barSetsTheInterval()
 {
     QFETCH(QString, phase);
     QFETCH(QString, input);
-    if (phase != u"ready")
-        clickOn(*game, game->Button1);
-    if (phase == u"stopped")
-        clickOn(*game, game->Button2);
+    enterPhase(phase);
 
     const QHash<QString, Qt::Key> keys{{"Up", Qt::Key_Up},         {"Down", Qt::Key_Down}, {"PageUp", Qt::Key_PageUp},
                                        {"PageDown", Qt::Key_PageDown}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};

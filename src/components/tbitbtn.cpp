@@ -28,8 +28,9 @@ QIcon glyphOf(TBitBtn::TBitBtnKind kind)
     const QString source = glyphSource(kind);
     if (source.isEmpty())
         return glyph;
+    const TPicture picture(source, false);
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
-        glyph.addPixmap(TPicture(source, false).pixmap(ratio));
+        glyph.addPixmap(picture.pixmap(ratio));
     return glyph;
 }
 
