@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
 // Measures one configuration for a fixed time and prints one line of figures:
 //   tickbench game     the game window, speed bar at 1 ms, game running
 //   tickbench idle     the game window at its default speed, game running

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Sets up the machine and builds everything into build/.
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Sets up the machine and builds into build/:
+#   build.sh [CMAKE_OPTIONS...] [-- BUILD_OPTIONS...]
+# for example "build.sh -- --target zielfeld" to build the game alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+configure=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
+[ $# -gt 0 ] && shift
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}" >/dev/null
+cmake --build build --parallel "$(nproc)" "$@"

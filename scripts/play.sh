@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the game and opens its window.
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Builds the game alone and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh -- --target zielfeld
 exec build/src/zielfeld

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing the game need, when something is missing.
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Installs what building, running, packaging and testing the game need, when something
+# is missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 xvfb xauth xdotool x11-utils
-          fonts-liberation2 fonts-dejavu-core)
+packages=(
+    # building and running
+    cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+    # the icon's bitmap sizes, and the Debian package
+    librsvg2-bin dpkg-dev file
+    # the tests: a private X server and its tools, and the package's checkers
+    xvfb xauth xdotool x11-utils desktop-file-utils appstream lintian reuse
+)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -16,4 +26,4 @@ echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 "${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,8 +1,36 @@
-# Sourced by scripts that need an X server of their own: starts a private Xvfb, points
-# DISPLAY and Qt at it, and stops it when the script ends.
-display=:$(( 300 + RANDOM % 600 ))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xserver=$!
-trap 'kill $xserver 2>/dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Runs a command on a private X server of its own and ends the server afterwards:
+#   bash scripts/xserver.sh COMMAND [ARGUMENTS...]
+# The server picks a free display itself and tells which (-displayfd), so two runs
+# never share one; the command's exit code is this script's. Exits 77 when Xvfb is
+# missing, which the test suite counts as skipped.
+set -euo pipefail
+
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is missing (apt-get install xvfb)"; exit 77; }
+
+work=$(mktemp -d)
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/log" &
+server=$!
+stop() {
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop EXIT
+
+number=
+read -r -t 20 number <"$work/display" || true
+if [ -z "$number" ] || ! kill -0 "$server" 2>/dev/null; then
+    echo "FAIL: the private X server did not start:" >&2
+    cat "$work/log" >&2
+    exit 1
+fi
+
+export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+status=0
+"$@" || status=$?
+exit "$status"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Starts the built program on a private X server, checks its window's title and icon,
-# closes it as a player would, and checks that it ends with exit code 0.
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Starts the built program on the X server that scripts/xserver.sh gives it, checks its
+# window's title and icon, closes it as a player would, and checks that it ends with
+# exit code 0.
 set -u
 program=$1
-
-source "$(dirname "$0")/../scripts/xserver.sh"
 
 # The window as the desktop sees it: its title, and the program's icon at 32 by 32.
 check_window() {

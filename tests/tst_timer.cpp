@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
 #include "testmain.h"
 #include "ttimer.h"
 

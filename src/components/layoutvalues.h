@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QMetaEnum>

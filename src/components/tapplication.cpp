@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
 #include "tapplication.h"
 
 #include "eventguard.h"
@@ -52,6 +55,13 @@ TApplication::~TApplication()
 void TApplication::setTitle(const QString &title)
 {
     applicationTitle = title;
+}
+
+void TApplication::setDesktopId(const QString &id)
+{
+    // Qt takes the X11 window class from the application's name.
+    setApplicationName(id);
+    setDesktopFileName(id);
 }
 
 void TApplication::setIcon(const QString &source)

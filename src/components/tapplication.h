@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "layouterror.h"
@@ -22,6 +25,9 @@ public:
     // The name shown in the title of the error box.
     QString title() const { return applicationTitle; }
     void setTitle(const QString &title);
+    // The reverse-DNS name of the program's desktop entry, which the desktop shell
+    // matches against the X11 window class and the Wayland app id.
+    void setDesktopId(const QString &id);
     void setIcon(const QString &source);
 
     // Creates a form of class Form and keeps it in reference. A layout that cannot be
