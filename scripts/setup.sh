@@ -11,8 +11,11 @@ packages=(
     cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
     # the icon's bitmap sizes, and the Debian package
     librsvg2-bin dpkg-dev file
-    # the tests: a private X server and its tools, and the package's checkers
-    xvfb xauth xdotool x11-utils desktop-file-utils appstream lintian reuse
+    # Wayland, and playing without a screen over VNC
+    qt6-wayland x11vnc
+    # the tests: a private X server and its tools, a headless Wayland compositor, and
+    # the package's checkers
+    xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse
 )
 
 missing=()

@@ -172,6 +172,8 @@ void PicturesTest::targetIsCutByItsFrame()
 {
     TImage *target = game->Image1;
     showOnly({target});
+    // The picture's background is the window's face; another face shows where it ends.
+    game->setColor(QColor(0, 0, 255));
     const QImage with = drawn();
     const QImage without = drawnWithout({target});
     const QImage picture = imageOf(target->picture());

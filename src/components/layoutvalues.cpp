@@ -4,13 +4,11 @@
 #include "layoutvalues.h"
 
 #include "layouterror.h"
+#include "systemcolours.h"
 #include "tfont.h"
 #include "tpicture.h"
 
-#include <QApplication>
 #include <QColor>
-#include <QHash>
-#include <QPalette>
 #include <QXmlStreamReader>
 
 namespace {
@@ -42,30 +40,12 @@ int readEnumeration(const QString &text, const QMetaEnum &enumeration)
     return value;
 }
 
-// System colours follow the palette of the platform; the others are fixed.
 QColor readColour(const QString &name)
 {
-    static const QHash<QString, QPalette::ColorRole> system{
-        {QStringLiteral("clBtnFace"), QPalette::Button},
-        {QStringLiteral("clBtnText"), QPalette::ButtonText},
-        {QStringLiteral("clWindow"), QPalette::Base},
-        {QStringLiteral("clWindowText"), QPalette::WindowText},
-    };
-    static const QHash<QString, QColor> fixed{
-        {QStringLiteral("clBlack"), QColor(0, 0, 0)},
-        {QStringLiteral("clWhite"), QColor(255, 255, 255)},
-        {QStringLiteral("clRed"), QColor(255, 0, 0)},
-        {QStringLiteral("clGreen"), QColor(0, 128, 0)},
-        {QStringLiteral("clBlue"), QColor(0, 0, 255)},
-        {QStringLiteral("clYellow"), QColor(255, 255, 0)},
-        {QStringLiteral("clGray"), QColor(128, 128, 128)},
-        {QStringLiteral("clSilver"), QColor(192, 192, 192)},
-    };
-    if (system.contains(name))
-        return QApplication::palette().color(system.value(name));
-    if (fixed.contains(name))
-        return fixed.value(name);
-    throw LayoutError(QStringLiteral("\"%1\" ist keine bekannte Farbe").arg(name));
+    const QColor colour = SystemColours::named(name);
+    if (!colour.isValid())
+        throw LayoutError(QStringLiteral("\"%1\" ist keine bekannte Farbe").arg(name));
+    return colour;
 }
 
 void requireAttributes(const QXmlStreamReader &xml, const QStringList &known)

@@ -4,6 +4,7 @@
 #include "tapplication.h"
 
 #include "eventguard.h"
+#include "platformstart.h"
 
 #include <QFont>
 #include <QIcon>
@@ -18,6 +19,13 @@ namespace {
 int argumentCount = 1;
 char programName[] = "zielfeld";
 char *argumentValues[] = {programName, nullptr};
+
+// Called before Qt connects to the display, in QApplication's own construction.
+int &argumentCountHoldingMessages()
+{
+    PlatformStart::holdMessages(programName);
+    return argumentCount;
+}
 
 // The layouts name Windows fonts. Where they are missing, fonts of the same metrics
 // stand in, so that every caption keeps the width it was laid out for; left alone,
@@ -40,8 +48,9 @@ void reportHandlerError(const QString &message)
 }
 
 TApplication::TApplication()
-    : QApplication(argumentCount, argumentValues)
+    : QApplication(argumentCountHoldingMessages(), argumentValues)
 {
+    PlatformStart::releaseMessages();
     setApplicationName(QStringLiteral("zielfeld"));
     substituteFonts();
 }

@@ -3,9 +3,12 @@
 
 #include "tbitbtn.h"
 
+#include "systemcolours.h"
 #include "tpicture.h"
 
 #include <QIcon>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -24,16 +27,23 @@ QString glyphSource(TBitBtn::TBitBtnKind kind)
     return QString();
 }
 
-// Rendered for the common screen scales; the style derives the greyed form from them.
-QIcon glyphOf(TBitBtn::TBitBtnKind kind)
+// Rendered for the common screen scales. The greyed form is the style's, made against
+// the classic face: left to itself, Qt would grey the glyph against the desktop's
+// palette, darker on a dark theme than on the face the button stands on.
+QIcon glyphOf(TBitBtn::TBitBtnKind kind, const QStyle *style)
 {
     QIcon glyph;
     const QString source = glyphSource(kind);
     if (source.isEmpty())
         return glyph;
     const TPicture picture(source, false);
-    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
-        glyph.addPixmap(picture.pixmap(ratio));
+    QStyleOption classic;
+    classic.palette = SystemColours::classicPalette();
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        const QPixmap normal = picture.pixmap(ratio);
+        glyph.addPixmap(normal, QIcon::Normal);
+        glyph.addPixmap(style->generatedIconPixmap(QIcon::Disabled, normal, &classic), QIcon::Disabled);
+    }
     return glyph;
 }
 
@@ -48,7 +58,7 @@ TBitBtn::TBitBtn(QWidget *parent)
 void TBitBtn::setKind(TBitBtnKind kind)
 {
     buttonKind = kind;
-    setIcon(glyphOf(kind));
+    setIcon(glyphOf(kind, style()));
 }
 
 void TBitBtn::clickEvent()

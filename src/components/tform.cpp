@@ -5,13 +5,18 @@
 
 #include "eventguard.h"
 #include "layoutreader.h"
+#include "systemcolours.h"
 #include "tbutton.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QKeyEvent>
 
-TForm::TForm() = default;
+TForm::TForm()
+{
+    setPalette(SystemColours::classicPalette());
+    setAutoFillBackground(true);
+}
 
 void TForm::load()
 {
@@ -43,7 +48,6 @@ void TForm::setColor(const QColor &color)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, color);
     setPalette(colours);
-    setAutoFillBackground(true);
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

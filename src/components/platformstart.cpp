@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "platformstart.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    // Qt's contexts point at string literals, which live as long as the process.
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+const char *program = "";
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> held;
+
+QString oneLine()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return QStringLiteral("%1: die Qt-Plattform \"%2\" lässt sich nicht starten (%3).")
+            .arg(QLatin1String(program), QString::fromLocal8Bit(platform),
+                 held.isEmpty() ? QString() : held.first().text);
+    return QStringLiteral("%1: keine Anzeige erreichbar, weder ein X-Server (DISPLAY) noch ein "
+                          "Wayland-Compositor (WAYLAND_DISPLAY); wie man ohne Bildschirm über VNC "
+                          "spielt, steht in \"man 6 %1\" und in der README.")
+        .arg(QLatin1String(program));
+}
+
+void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(oneLine()));
+        std::fflush(stderr);
+        // Nothing has been made yet that would need tearing down.
+        std::_Exit(1);
+    }
+    held.append({type, context.file, context.line, context.function, context.category, text});
+}
+
+} // namespace
+
+namespace PlatformStart {
+
+void holdMessages(const char *programName)
+{
+    program = programName;
+    previousHandler = qInstallMessageHandler(holdingHandler);
+}
+
+void releaseMessages()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &message : std::as_const(held)) {
+        const QMessageLogContext context(message.file, message.line, message.function, message.category);
+        previousHandler(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+} // namespace PlatformStart
