@@ -22,6 +22,7 @@ Click a chicken while a game is on and it disappears; the eighteenth hit
 makes a pair of chequered finish flags blink. The game's texts are German.")
 # Computed by dpkg-shlibdeps from the libraries the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's Wayland platform, and its German texts (context menus, standard buttons).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

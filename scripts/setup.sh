@@ -8,7 +8,8 @@ set -euo pipefail
 
 packages=(
     # building and running
-    cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+    cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
+    fonts-liberation2 fonts-dejavu-core
     # the icon's bitmap sizes, and the Debian package
     librsvg2-bin dpkg-dev file
     # Wayland, and playing without a screen over VNC

@@ -7,19 +7,23 @@
 #include "tform.h"
 #include "timage.h"
 #include "tscrollbar.h"
+#include "ttimer.h"
 
-#include <QBuffer>
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
-#include <stdexcept>
-
-// A small form for testing the layer on layouts of the tests' own making.
+// A small form for testing the layer, whose stored layout is the resource
+// :/layouts/FixtureForm.xml. Its handlers count their calls, and the one named in
+// failingHandler throws: a standard exception with failure as its text, or an int.
 class FixtureForm : public TForm
 {
     Q_OBJECT
     Q_PROPERTY(TButton *Button1 MEMBER Button1)
     Q_PROPERTY(TScrollBar *ScrollBar1 MEMBER ScrollBar1)
     Q_PROPERTY(TImage *Image1 MEMBER Image1)
+    Q_PROPERTY(TButton *Button2 MEMBER Button2)
+    Q_PROPERTY(TTimer *Timer1 MEMBER Timer1)
 
 public:
     FixtureForm() = default;
@@ -27,44 +31,34 @@ public:
     TButton *Button1 = nullptr;
     TScrollBar *ScrollBar1 = nullptr;
     TImage *Image1 = nullptr;
+    TButton *Button2 = nullptr;
+    TTimer *Timer1 = nullptr;
 
-    int clicks = 0;
-    int changes = 0;
-    QString failure;
+    // Which handler throws what, for every fixture form alike, so that it holds for
+    // OnCreate too, raised while the form is made.
+    static inline QString failingHandler;
+    static inline QString failure;
+    static inline bool standardFailure = true;
+
+    QHash<QString, int> calls;
+    // What the last handler that ran had reached: "angefangen" or "fertig".
+    QString reached;
 
 public slots:
-    void Button1Click(QObject *)
+    void FormCreate(QObject *) { handle(QStringLiteral("FormCreate")); }
+    void Button1Click(QObject *) { handle(QStringLiteral("Button1Click")); }
+    void ScrollBar1Change(QObject *) { handle(QStringLiteral("ScrollBar1Change")); }
+    void Image1Click(QObject *) { handle(QStringLiteral("Image1Click")); }
+    // One tick at a time: a ticking timer would raise a new error under the open box.
+    void Timer1Timer(QObject *)
     {
-        ++clicks;
-        Button1->setText(QStringLiteral("angefangen"));
-        if (!failure.isEmpty())
-            throw std::runtime_error(failure.toStdString());
-        Button1->setText(QStringLiteral("fertig"));
+        Timer1->setEnabled(false);
+        handle(QStringLiteral("Timer1Timer"));
     }
-    void ScrollBar1Change(QObject *) { ++changes; }
+
+private:
+    void handle(const QString &handler);
 };
 
-inline const char *fixtureLayout()
-{
-    return R"(<?xml version="1.0" encoding="UTF-8"?>
-<object class="FixtureForm" name="Form1">
-  <ClientWidth>300</ClientWidth>
-  <ClientHeight>200</ClientHeight>
-  <object class="TButton" name="Button1">
-    <Left>10</Left><Top>10</Top><Width>120</Width><Height>25</Height>
-    <Caption>&amp;Los</Caption>
-    <OnClick>Button1Click</OnClick>
-  </object>
-  <object class="TScrollBar" name="ScrollBar1">
-    <Left>200</Left><Top>10</Top><Width>17</Width><Height>150</Height>
-    <Kind>sbVertical</Kind><Min>1</Min><Max>1000</Max>
-    <Position>500</Position>
-    <OnChange>ScrollBar1Change</OnChange>
-  </object>
-  <object class="TImage" name="Image1">
-    <Left>10</Left><Top>50</Top><Width>89</Width><Height>73</Height>
-    <Picture source=":/assets/chicken.svg"/>
-  </object>
-</object>
-)";
-}
+// The fixture's stored layout, to be changed by a test before it is read.
+QByteArray fixtureLayout();

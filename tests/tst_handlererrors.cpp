@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "fixtureform.h"
-#include "layoutreader.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -20,74 +19,126 @@ private slots:
     void thrownErrorIsShownAndTheLoopGoesOn_data();
     void thrownErrorIsShownAndTheLoopGoesOn();
     void unreadableLayoutEndsTheStart();
+    void cleanup();
 
 private:
-    // Answers the next error box, remembering what it showed.
+    // Answers the next error box, whenever it opens, remembering what it showed.
     void answerErrorBox();
+    void raiseEvent(FixtureForm &form, const QString &event);
 
+    QTimer boxWatch;
     QString shownTitle;
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
 };
 
+// A form with no stored layout among the resources.
+class LayoutlessForm : public TForm
+{
+    Q_OBJECT
+
+public:
+    LayoutlessForm() = default;
+};
+
 void HandlerErrorTest::answerErrorBox()
 {
     shownText.clear();
-    QTimer::singleShot(0, this, [this] {
+    boxWatch.setInterval(5);
+    boxWatch.callOnTimeout(this, [this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box)
+            return;
+        boxWatch.stop();
         shownTitle = box->windowTitle();
         shownText = box->text();
         shownIcon = box->icon();
         box->accept();
     });
+    boxWatch.start();
+}
+
+void HandlerErrorTest::cleanup()
+{
+    boxWatch.stop();
+    boxWatch.disconnect();
+    FixtureForm::failingHandler.clear();
+}
+
+void HandlerErrorTest::raiseEvent(FixtureForm &form, const QString &event)
+{
+    if (event == u"button click")
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    else if (event == u"target click")
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, form.Image1->geometry().center());
+    else if (event == u"scroll bar change")
+        form.ScrollBar1->setPosition(form.ScrollBar1->position() + 1);
+    else if (event == u"timer tick")
+        form.Timer1->setEnabled(true);
 }
 
 void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn_data()
 {
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<bool>("standard");
     QTest::addColumn<QString>("thrown");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("without a full stop") << "Kein Timer mehr frei" << "Kein Timer mehr frei.";
-    QTest::newRow("with a full stop") << "Kein Timer mehr frei." << "Kein Timer mehr frei.";
+    const QString text = QStringLiteral("Kein Timer mehr frei");
+    const QString shown = text + QLatin1Char('.');
+    QTest::newRow("button click") << "button click" << "Button1Click" << true << text << shown;
+    QTest::newRow("button click, text with a full stop") << "button click" << "Button1Click" << true << shown << shown;
+    QTest::newRow("target click") << "target click" << "Image1Click" << true << text << shown;
+    QTest::newRow("scroll bar change") << "scroll bar change" << "ScrollBar1Change" << true << text << shown;
+    QTest::newRow("timer tick") << "timer tick" << "Timer1Timer" << true << text << shown;
+    QTest::newRow("window creation") << "window creation" << "FormCreate" << true << text << shown;
+    QTest::newRow("not a standard exception") << "button click" << "Button1Click" << false << QString()
+                                              << "Unbekannter Fehler.";
 }
 
 void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn()
 {
+    QFETCH(QString, event);
+    QFETCH(QString, handler);
+    QFETCH(bool, standard);
     QFETCH(QString, thrown);
-    FixtureForm form;
-    QBuffer layout;
-    layout.setData(fixtureLayout());
-    layout.open(QIODevice::ReadOnly);
-    LayoutReader(&form).read(layout, QStringLiteral("fixture.xml"));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-
-    form.failure = thrown;
+    FixtureForm::failure = thrown;
+    FixtureForm::standardFailure = standard;
+    if (event == u"window creation")
+        FixtureForm::failingHandler = handler;
     answerErrorBox();
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    std::unique_ptr<FixtureForm> form = TForm::create<FixtureForm>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    FixtureForm::failingHandler = handler;
+    raiseEvent(*form, event);
+    QTRY_VERIFY(!shownText.isEmpty());
 
     QTEST(shownText, "shown");
     QCOMPARE(shownTitle, QStringLiteral("Zielfeld"));
     QCOMPARE(shownIcon, QMessageBox::Critical);
     // The handler stopped where it threw; what it had set stays.
-    QCOMPARE(form.Button1->text(), QStringLiteral("angefangen"));
+    QCOMPARE(form->reached, QStringLiteral("angefangen"));
 
-    form.failure.clear();
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(form.clicks, 2);
-    QCOMPARE(form.Button1->text(), QStringLiteral("fertig"));
+    // The program goes on: the same event, and any other, are handled as ever.
+    FixtureForm::failingHandler.clear();
+    raiseEvent(*form, event);
+    QTRY_COMPARE(form->calls.value(handler), event == u"window creation" ? 1 : 2);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(form->reached, QStringLiteral("fertig"));
 }
 
 void HandlerErrorTest::unreadableLayoutEndsTheStart()
 {
-    // FixtureForm has no stored layout of its own among the resources.
     auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
-    FixtureForm *form = nullptr;
+    LayoutlessForm *form = nullptr;
     answerErrorBox();
     application->CreateForm(form);
 
     QVERIFY(!form);
-    QVERIFY2(shownText.contains(QStringLiteral("FixtureForm")), qPrintable(shownText));
+    QTRY_VERIFY(!shownText.isEmpty());
+    QVERIFY2(shownText.contains(QStringLiteral("LayoutlessForm")), qPrintable(shownText));
     QCOMPARE(application->Run(), 1);
 }
 

@@ -4,7 +4,12 @@
 #include "gamefixture.h"
 #include "testmain.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 // The speed bar sets the movement interval, in every phase, and starts nothing.
 class SpeedTest : public GameTest
@@ -16,6 +21,7 @@ private slots:
     void barSetsTheInterval();
     void draggingTheThumbChangesTheIntervalAllTheWay();
     void onlyAChangeSetsTheInterval();
+    void contextMenuSpeaksGerman();
 
 private:
     QPoint onBar(int y) const { return game->ScrollBar1->mapTo(game.get(), QPoint(8, y)); }
@@ -90,6 +96,28 @@ void SpeedTest::onlyAChangeSetsTheInterval()
     clickAt(*game, onBar(4));
     QCOMPARE(game->ScrollBar1->position(), 1);
     QCOMPARE(game->Timer1->interval(), 777);
+}
+
+void SpeedTest::contextMenuSpeaksGerman()
+{
+    // Qt builds this menu itself, from its own translations.
+    QStringList shown;
+    QTimer::singleShot(0, this, [&shown] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (const QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                shown.append(action->text());
+        }
+        menu->close();
+    });
+    const QPoint at(8, 100);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, game->ScrollBar1->mapToGlobal(at));
+    QApplication::sendEvent(game->ScrollBar1, &request);
+
+    const QStringList german{"Hierher scrollen",     "Anfang", "Ende", "Eine Seite nach oben", "Eine Seite nach unten",
+                             "Nach oben scrollen", "Nach unten scrollen"};
+    QCOMPARE(shown, german);
 }
 
 ZIELFELD_TEST_MAIN(SpeedTest)

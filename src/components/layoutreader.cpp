@@ -3,10 +3,11 @@
 
 #include "layoutreader.h"
 
-#include "controlproperties.h"
+#include "eventsource.h"
 #include "layoutvalues.h"
 #include "tbitbtn.h"
 #include "tbutton.h"
+#include "tcontrol.h"
 #include "tedit.h"
 #include "tform.h"
 #include "tgroupbox.h"
@@ -18,36 +19,51 @@
 #include "ttimer.h"
 
 #include <QIODevice>
-#include <QMetaProperty>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
-using Factory = std::function<QObject *(QWidget *parent)>;
-
-template <class Control>
-Factory factory()
+// The control classes a layout may name; each is made through its invokable
+// constructor, which takes the parent.
+const QList<const QMetaObject *> &controlClasses()
 {
-    return [](QWidget *parent) { return new Control(parent); };
+    static const QList<const QMetaObject *> classes{
+        &TPanel::staticMetaObject,     &TGroupBox::staticMetaObject,   &TImage::staticMetaObject,
+        &TButton::staticMetaObject,    &TBitBtn::staticMetaObject,     &TScrollBar::staticMetaObject,
+        &TStaticText::staticMetaObject, &TEdit::staticMetaObject,      &TStatusBar::staticMetaObject,
+        &TTimer::staticMetaObject,
+    };
+    return classes;
 }
 
-const QHash<QString, Factory> &factories()
+bool isLayerClass(const QMetaObject *meta)
 {
-    static const QHash<QString, Factory> kinds{
-        {QStringLiteral("TPanel"), factory<TPanel>()},
-        {QStringLiteral("TGroupBox"), factory<TGroupBox>()},
-        {QStringLiteral("TImage"), factory<TImage>()},
-        {QStringLiteral("TButton"), factory<TButton>()},
-        {QStringLiteral("TBitBtn"), factory<TBitBtn>()},
-        {QStringLiteral("TScrollBar"), factory<TScrollBar>()},
-        {QStringLiteral("TStaticText"), factory<TStaticText>()},
-        {QStringLiteral("TEdit"), factory<TEdit>()},
-        {QStringLiteral("TStatusBar"), factory<TStatusBar>()},
-        {QStringLiteral("TTimer"), factory<TTimer>()},
-    };
-    return kinds;
+    return meta == &TForm::staticMetaObject || controlClasses().contains(meta);
+}
+
+// The property of that name declared by one of the layer's classes that object is.
+QMetaProperty layerProperty(const QObject *object, const char *name)
+{
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        const int index = meta->indexOfProperty(name);
+        if (isLayerClass(meta) && index >= meta->propertyOffset())
+            return meta->property(index);
+    }
+    return QMetaProperty();
+}
+
+// The event of that name declared by one of the layer's classes that object is: a
+// signal that passes the sender.
+QMetaMethod layerEvent(const QObject *object, const QByteArray &name)
+{
+    const QByteArray signature = name + "(QObject*)";
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        const int index = meta->indexOfSignal(signature.constData());
+        if (isLayerClass(meta) && index >= meta->methodOffset())
+            return meta->method(index);
+    }
+    return QMetaMethod();
 }
 
 QString describe(const QObject *object)
@@ -83,6 +99,8 @@ void LayoutReader::readRoot()
 {
     if (xml.name() != u"object")
         fail(QStringLiteral("das Layout beginnt nicht mit <object>"));
+    rootLine = xml.lineNumber();
+    allowAttributes({QLatin1String("class"), QLatin1String("name")});
     const QString kind = attribute("class");
     if (kind != QLatin1String(form->metaObject()->className()))
         fail(QStringLiteral("das Layout beschreibt %1, nicht %2").arg(kind, form->metaObject()->className()));
@@ -92,6 +110,7 @@ void LayoutReader::readRoot()
 
 void LayoutReader::readObject(QWidget *parent)
 {
+    allowAttributes({QLatin1String("class"), QLatin1String("name")});
     const QString name = attribute("name");
     if (named.contains(name) || name == form->objectName())
         fail(QStringLiteral("der Name %1 kommt zweimal vor").arg(name));
@@ -125,53 +144,65 @@ void LayoutReader::readProperty(QObject *object)
     const QByteArray name = xml.name().toUtf8();
     if (readEvent(object, name))
         return;
+    const QMetaProperty own = layerProperty(object, name.constData());
     auto *widget = qobject_cast<QWidget *>(object);
-    const QMetaObject *meta = object->metaObject();
-    const QMetaProperty property = meta->property(meta->indexOfProperty(name.constData()));
-    if (property.isWritable()) {
-        if (!property.write(object, readValue(object, property.metaType(), property.enumerator())))
-            fail(QStringLiteral("%1 nimmt diesen Wert für %2 nicht an").arg(describe(object), name));
-    } else if (widget && name == "TabOrder") {
-        tabOrder.insert(widget, readValue(object, QMetaType::fromType<int>()).toInt());
-    } else if (widget && ControlProperties::typeOf(name).isValid()) {
-        ControlProperties::apply(widget, name, readValue(object, ControlProperties::typeOf(name)));
+    const QMetaProperty common = widget ? TControl::staticMetaObject.property(
+                                              TControl::staticMetaObject.indexOfProperty(name.constData()))
+                                        : QMetaProperty();
+    bool written = false;
+    if (own.isWritable()) {
+        written = own.write(object, readValue(object, own));
+    } else if (common.isWritable()) {
+        TControl control(widget);
+        written = common.writeOnGadget(&control, readValue(object, common));
     } else {
         fail(QStringLiteral("%1 hat keine Eigenschaft %2").arg(describe(object), name));
     }
+    if (!written)
+        fail(QStringLiteral("%1 nimmt diesen Wert für %2 nicht an").arg(describe(object), name));
 }
 
-QVariant LayoutReader::readValue(QObject *object, QMetaType type, const QMetaEnum &enumeration)
+QVariant LayoutReader::readValue(QObject *object, const QMetaProperty &property)
 {
-    const QString property = xml.name().toString();
+    const QMetaType type = property.metaType();
+    if (type != QMetaType::fromType<TFont>() && type != QMetaType::fromType<TPicture>())
+        allowAttributes({});
     try {
-        return readLayoutValue(xml, type, enumeration);
+        return readLayoutValue(xml, type, property.enumerator());
     } catch (const LayoutError &error) {
-        fail(QStringLiteral("%1.%2: %3").arg(object->objectName(), property, QString::fromUtf8(error.what())));
+        fail(QStringLiteral("%1.%2: %3").arg(object->objectName(), property.name(), QString::fromUtf8(error.what())));
     }
 }
 
 bool LayoutReader::readEvent(QObject *object, const QByteArray &name)
 {
-    const QMetaObject *meta = object->metaObject();
-    const int eventIndex = meta->indexOfSignal(name + "(QObject*)");
-    if (eventIndex < 0)
+    const QMetaMethod event = layerEvent(object, name);
+    auto *eventSource = dynamic_cast<EventSource *>(object);
+    if (!event.isValid() || !eventSource)
         return false;
+    allowAttributes({});
+    if (boundEvents.contains({object, event.methodIndex()}))
+        fail(QStringLiteral("%1.%2 ist schon gebunden").arg(object->objectName(), name));
     const QString handlerName = xml.readElementText();
     const QMetaObject *handlers = form->metaObject();
     const int handlerIndex = handlers->indexOfSlot((handlerName + QStringLiteral("(QObject*)")).toUtf8().constData());
     if (handlerIndex < 0)
         fail(QStringLiteral("%1 hat keinen Handler %2 für %3.%4")
                  .arg(handlers->className(), handlerName, object->objectName(), name));
-    bindings.append({object, meta->method(eventIndex), handlers->method(handlerIndex)});
+    boundEvents.insert({object, event.methodIndex()});
+    bindings.append({eventSource, event, handlers->method(handlerIndex)});
     return true;
 }
 
 QObject *LayoutReader::createControl(const QString &kind, QWidget *parent)
 {
-    const auto made = factories().constFind(kind);
-    if (made == factories().constEnd())
+    const auto &classes = controlClasses();
+    const auto found = std::find_if(classes.cbegin(), classes.cend(), [&kind](const QMetaObject *meta) {
+        return kind == QLatin1String(meta->className());
+    });
+    if (found == classes.cend())
         fail(QStringLiteral("unbekannte Art von Steuerelement: %1").arg(kind));
-    return (*made)(parent);
+    return (*found)->newInstance(Q_ARG(QWidget *, parent));
 }
 
 void LayoutReader::assignField(QObject *control)
@@ -191,14 +222,14 @@ void LayoutReader::checkFields() const
     for (int index = TForm::staticMetaObject.propertyCount(); index < meta->propertyCount(); ++index) {
         const QMetaProperty field = meta->property(index);
         if (!named.contains(QLatin1String(field.name())))
-            fail(QStringLiteral("das Feld %1.%2 kommt im Layout nicht vor").arg(meta->className(), field.name()));
+            failAt(rootLine, QStringLiteral("das Feld %1.%2 kommt im Layout nicht vor").arg(meta->className(), field.name()));
     }
 }
 
 void LayoutReader::bindEvents() const
 {
     for (const Binding &binding : bindings)
-        QObject::connect(binding.sender, binding.event, form, binding.handler);
+        binding.source->bindEvent(binding.event, form, binding.handler);
 }
 
 void LayoutReader::setTabOrder()
@@ -210,8 +241,8 @@ void LayoutReader::setTabOrder()
 void LayoutReader::appendTabStops(QWidget *parent, QWidget *&previous)
 {
     QList<QWidget *> controls = controlsOf.value(parent);
-    std::stable_sort(controls.begin(), controls.end(), [this](QWidget *first, QWidget *second) {
-        return tabOrder.value(first) < tabOrder.value(second);
+    std::stable_sort(controls.begin(), controls.end(), [](QWidget *first, QWidget *second) {
+        return TControl(first).tabOrder() < TControl(second).tabOrder();
     });
     for (QWidget *control : std::as_const(controls)) {
         if (control->focusPolicy() & Qt::TabFocus) {
@@ -231,7 +262,20 @@ QString LayoutReader::attribute(const char *name)
     return value;
 }
 
+void LayoutReader::allowAttributes(std::initializer_list<QLatin1String> names)
+{
+    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+        if (std::find(names.begin(), names.end(), attribute.name()) == names.end())
+            fail(QStringLiteral("<%1> hat ein unbekanntes Attribut %2").arg(xml.name(), attribute.name()));
+    }
+}
+
 void LayoutReader::fail(const QString &message) const
 {
-    throw LayoutError(QStringLiteral("%1, Zeile %2: %3").arg(source).arg(xml.lineNumber()).arg(message));
+    failAt(xml.lineNumber(), message);
+}
+
+void LayoutReader::failAt(qint64 line, const QString &message) const
+{
+    throw LayoutError(QStringLiteral("%1, Zeile %2: %3").arg(source).arg(line).arg(message));
 }

@@ -7,11 +7,13 @@
 
 #include <QHash>
 #include <QList>
-#include <QMetaEnum>
 #include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSet>
 #include <QString>
 #include <QXmlStreamReader>
 
+class EventSource;
 class QIODevice;
 class QWidget;
 class TForm;
@@ -20,6 +22,10 @@ class TForm;
 // name="Name"> elements, the form's own at the root; inside each, property elements
 // in stored order (<Left>32</Left>) and then its children. A property element named
 // after an event binds it to the form's handler of that name (<OnClick>Image1Click</OnClick>).
+//
+// The layout's words are exactly the layer's: its control classes, the properties and
+// events those classes declare, and the properties every windowed control has
+// (TControl). Qt's own properties of the widgets beneath are not among them.
 //
 // Each control is created in stored order, given its properties in stored order, and
 // put into the form's field of its name. Events are bound only when the whole layout
@@ -30,13 +36,13 @@ class LayoutReader
 public:
     explicit LayoutReader(TForm *form);
 
-    // Throws LayoutError naming the place and what is wrong.
+    // Throws LayoutError naming the line and what is wrong.
     void read(QIODevice &device, const QString &source);
 
 private:
     struct Binding
     {
-        QObject *sender;
+        EventSource *source;
         QMetaMethod event;
         QMetaMethod handler;
     };
@@ -46,7 +52,7 @@ private:
     void readMembers(QObject *object);
     void readProperty(QObject *object);
     bool readEvent(QObject *object, const QByteArray &name);
-    QVariant readValue(QObject *object, QMetaType type, const QMetaEnum &enumeration = {});
+    QVariant readValue(QObject *object, const QMetaProperty &property);
     QObject *createControl(const QString &kind, QWidget *parent);
     void assignField(QObject *control);
     void checkFields() const;
@@ -54,13 +60,16 @@ private:
     void setTabOrder();
     void appendTabStops(QWidget *parent, QWidget *&previous);
     QString attribute(const char *name);
+    void allowAttributes(std::initializer_list<QLatin1String> names);
     [[noreturn]] void fail(const QString &message) const;
+    [[noreturn]] void failAt(qint64 line, const QString &message) const;
 
     TForm *form;
     QXmlStreamReader xml;
     QString source;
+    qint64 rootLine = 0;
     QList<Binding> bindings;
+    QSet<QPair<QObject *, int>> boundEvents;
     QHash<QString, QObject *> named;
     QHash<QWidget *, QList<QWidget *>> controlsOf;
-    QHash<QWidget *, int> tabOrder;
 };

@@ -3,11 +3,13 @@
 
 #include "tapplication.h"
 
-#include "eventguard.h"
+#include "eventsource.h"
 #include "platformstart.h"
 
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -51,6 +53,7 @@ TApplication::TApplication()
     : QApplication(argumentCountHoldingMessages(), argumentValues)
 {
     PlatformStart::releaseMessages();
+    translateQtTexts();
     setApplicationName(QStringLiteral("zielfeld"));
     substituteFonts();
 }
@@ -59,6 +62,15 @@ TApplication::~TApplication()
 {
     // The forms are widgets and must go before the application object.
     forms.clear();
+}
+
+// Qt's own texts, such as the speed bar's context menu, are German like every text of
+// the game, whatever the desktop's language.
+void TApplication::translateQtTexts()
+{
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts);
 }
 
 void TApplication::setTitle(const QString &title)

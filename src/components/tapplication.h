@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <memory>
 #include <vector>
@@ -53,8 +54,10 @@ public:
 
 private:
     void failStartUp(const QString &message);
+    void translateQtTexts();
 
     QString applicationTitle;
+    QTranslator qtTexts;
     std::vector<std::unique_ptr<TForm>> forms;
     bool startUpFailed = false;
 };

@@ -16,7 +16,7 @@ public:
     enum TBitBtnKind { bkCustom, bkRetry, bkClose };
     Q_ENUM(TBitBtnKind)
 
-    explicit TBitBtn(QWidget *parent);
+    Q_INVOKABLE explicit TBitBtn(QWidget *parent);
 
     TBitBtnKind kind() const { return buttonKind; }
     void setKind(TBitBtnKind kind);

@@ -3,8 +3,6 @@
 
 #include "tbutton.h"
 
-#include "eventguard.h"
-
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -48,5 +46,5 @@ void TButton::keyPressEvent(QKeyEvent *event)
 
 void TButton::clickEvent()
 {
-    raiseGuarded([this] { emit OnClick(this); });
+    raiseEvent(this, &TButton::OnClick);
 }

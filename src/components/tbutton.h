@@ -3,18 +3,20 @@
 
 #pragma once
 
+#include "eventsource.h"
+
 #include <QPushButton>
 
 // A push button that, unlike QPushButton outside a dialog, is also pressed by Enter
 // while it has the focus. Its accelerator (the letter after "&") is handled by the
 // form, which knows whether a button has the focus.
-class TButton : public QPushButton
+class TButton : public QPushButton, public EventSource
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ text WRITE setCaption)
 
 public:
-    explicit TButton(QWidget *parent);
+    Q_INVOKABLE explicit TButton(QWidget *parent);
 
     void setCaption(const QString &caption);
     // The letter key that presses this button, or 0 when its caption has none.

@@ -12,5 +12,5 @@ class TEdit : public QLineEdit
     Q_PROPERTY(QString Text READ text WRITE setText)
 
 public:
-    explicit TEdit(QWidget *parent);
+    Q_INVOKABLE explicit TEdit(QWidget *parent);
 };

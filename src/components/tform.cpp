@@ -3,7 +3,6 @@
 
 #include "tform.h"
 
-#include "eventguard.h"
 #include "layoutreader.h"
 #include "systemcolours.h"
 #include "tbutton.h"
@@ -25,7 +24,7 @@ void TForm::load()
     if (!file.open(QIODevice::ReadOnly))
         throw LayoutError(QStringLiteral("Das Layout %1 fehlt.").arg(source));
     LayoutReader(this).read(file, source);
-    raiseGuarded([this] { emit OnCreate(this); });
+    raiseEvent(this, &TForm::OnCreate);
 }
 
 void TForm::setOuterWidth(int width)

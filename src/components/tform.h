@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "eventsource.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -13,7 +15,7 @@
 //
 // Left, Top, Width and Height are the outer frame's, as the layout gives them; the
 // area inside the frame is ClientWidth by ClientHeight.
-class TForm : public QWidget
+class TForm : public QWidget, public EventSource
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ x WRITE setLeft)

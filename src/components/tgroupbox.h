@@ -14,7 +14,7 @@ class TGroupBox : public QGroupBox
     Q_PROPERTY(QString Caption READ title WRITE setTitle)
 
 public:
-    explicit TGroupBox(QWidget *parent);
+    Q_INVOKABLE explicit TGroupBox(QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,7 +3,6 @@
 
 #include "timage.h"
 
-#include "eventguard.h"
 #include "imagecanvas.h"
 
 #include <QPainter>
@@ -76,5 +75,5 @@ void TImage::paint(QPainter &painter)
 
 void TImage::click()
 {
-    raiseGuarded([this] { emit OnClick(this); });
+    raiseEvent(this, &TImage::OnClick);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "eventsource.h"
 #include "tpicture.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class QWidget;
 // A picture at a place in its parent. It is no widget of its own: the parent's canvas
 // draws all its images in one pass and finds the one under a click, so that moving
 // many images costs no window-system work until the next frame is drawn.
-class TImage : public QObject
+class TImage : public QObject, public EventSource
 {
     Q_OBJECT
     Q_PROPERTY(int Left READ left WRITE setLeft)
@@ -27,7 +28,7 @@ class TImage : public QObject
     Q_PROPERTY(TPicture Picture READ picture WRITE setPicture)
 
 public:
-    explicit TImage(QWidget *parent);
+    Q_INVOKABLE explicit TImage(QWidget *parent);
 
     int left() const { return frame.left(); }
     void setLeft(int left);

@@ -15,7 +15,7 @@ public:
     enum TBevelCut { bvNone, bvLowered, bvRaised };
     Q_ENUM(TBevelCut)
 
-    explicit TPanel(QWidget *parent);
+    Q_INVOKABLE explicit TPanel(QWidget *parent);
 
     TBevelCut bevelOuter() const { return bevel; }
     void setBevelOuter(TBevelCut cut);

@@ -3,8 +3,6 @@
 
 #include "tscrollbar.h"
 
-#include "eventguard.h"
-
 TScrollBar::TScrollBar(QWidget *parent)
     : QScrollBar(Qt::Horizontal, parent)
 {
@@ -26,5 +24,5 @@ void TScrollBar::setKind(TScrollBarKind kind)
 
 void TScrollBar::positionChanged()
 {
-    raiseGuarded([this] { emit OnChange(this); });
+    raiseEvent(this, &TScrollBar::OnChange);
 }

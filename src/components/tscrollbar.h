@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "eventsource.h"
+
 #include <QScrollBar>
 
 // A scroll bar that, unlike QScrollBar, takes the keyboard focus and moves by one step
 // for a click in its track or a Page key. Every change of its position, and only a
 // change, raises OnChange.
-class TScrollBar : public QScrollBar
+class TScrollBar : public QScrollBar, public EventSource
 {
     Q_OBJECT
     Q_PROPERTY(TScrollBarKind Kind READ kind WRITE setKind)
@@ -21,7 +23,7 @@ public:
     enum TScrollBarKind { sbHorizontal, sbVertical };
     Q_ENUM(TScrollBarKind)
 
-    explicit TScrollBar(QWidget *parent);
+    Q_INVOKABLE explicit TScrollBar(QWidget *parent);
 
     TScrollBarKind kind() const;
     void setKind(TScrollBarKind kind);

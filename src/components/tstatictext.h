@@ -13,7 +13,7 @@ class TStaticText : public QLabel
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
 
 public:
-    explicit TStaticText(QWidget *parent);
+    Q_INVOKABLE explicit TStaticText(QWidget *parent);
 
     void setCaption(const QString &caption);
     bool autoSize() const { return sizedToText; }

@@ -14,7 +14,7 @@ class TStatusBar : public QStatusBar
     Q_PROPERTY(bool SizeGrip READ isSizeGripEnabled WRITE setSizeGripEnabled)
 
 public:
-    explicit TStatusBar(QWidget *parent);
+    Q_INVOKABLE explicit TStatusBar(QWidget *parent);
 
     // With SimplePanel the bar would show one text over its whole width; without it,
     // only its panels, and this layer's bar has none.

@@ -3,9 +3,7 @@
 
 #include "ttimer.h"
 
-#include "eventguard.h"
-
-TTimer::TTimer(QObject *owner)
+TTimer::TTimer(QWidget *owner)
     : QObject(owner)
 {
     // A coarse timer may be 5 % late; the game's pace is given to the millisecond.
@@ -40,5 +38,5 @@ void TTimer::restart()
 
 void TTimer::tick()
 {
-    raiseGuarded([this] { emit OnTimer(this); });
+    raiseEvent(this, &TTimer::OnTimer);
 }

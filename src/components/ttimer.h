@@ -3,20 +3,23 @@
 
 #pragma once
 
+#include "eventsource.h"
+
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 // A timer that ticks through the event loop every Interval milliseconds while Enabled.
 // Unlike QTimer, giving it a value it already has changes nothing: only a new interval
 // on a running timer restarts its count.
-class TTimer : public QObject
+class TTimer : public QObject, public EventSource
 {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     Q_PROPERTY(int Interval READ interval WRITE setInterval)
 
 public:
-    explicit TTimer(QObject *owner = nullptr);
+    Q_INVOKABLE explicit TTimer(QWidget *owner = nullptr);
 
     bool isEnabled() const { return enabled; }
     void setEnabled(bool on);
