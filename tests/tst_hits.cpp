@@ -18,6 +18,8 @@ private slots:
     void clickGoesToTheTargetUnderIt_data();
     void clickGoesToTheTargetUnderIt();
     void overlapGivesTheHigherTargetFirst();
+    void clickIsAPressAndAReleaseOnTheSameShownTarget_data();
+    void clickIsAPressAndAReleaseOnTheSameShownTarget();
     void eighteenthHitShowsTheBlinkingFlags();
     void countStopsAtEighteen();
     void blinkingTogglesEvery200Milliseconds();
@@ -106,6 +108,45 @@ void HitsTest::overlapGivesTheHigherTargetFirst()
     clickAt(*game, overlap);
     QVERIFY(!game->Image3->isVisible());
     QCOMPARE(game->Edit1->text(), QStringLiteral("2"));
+}
+
+void HitsTest::clickIsAPressAndAReleaseOnTheSameShownTarget_data()
+{
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("hits");
+    const int left = Qt::LeftButton;
+    QTest::newRow("released on the target") << "" << left << true;
+    QTest::newRow("released off the target") << "pointer to the empty field" << left << false;
+    QTest::newRow("released on another target") << "pointer to Image12" << left << false;
+    QTest::newRow("target hidden before the release") << "Image3 hidden" << left << false;
+    QTest::newRow("target moved away before the release") << "Image3 moved" << left << false;
+    QTest::newRow("right button") << "" << int(Qt::RightButton) << false;
+}
+
+void HitsTest::clickIsAPressAndAReleaseOnTheSameShownTarget()
+{
+    QFETCH(QString, between);
+    QFETCH(int, button);
+    enterPhase(QStringLiteral("running"));
+    game->Timer1->setEnabled(false);
+    QPoint release = pointOf(*game, game->Image3);
+
+    QTest::mousePress(game->windowHandle(), Qt::MouseButton(button), Qt::NoModifier, release);
+    if (between == u"pointer to the empty field")
+        release = fieldPoint(QPoint(700, 20));
+    else if (between == u"pointer to Image12")
+        release = pointOf(*game, game->Image12);
+    else if (between == u"Image3 hidden")
+        game->Image3->setVisible(false);
+    else if (between == u"Image3 moved")
+        game->Image3->setTop(450);
+    QTest::mouseRelease(game->windowHandle(), Qt::MouseButton(button), Qt::NoModifier, release);
+
+    QFETCH(bool, hits);
+    QCOMPARE(int(HitCount), hits ? 1 : 0);
+    QCOMPARE(game->Image3->isVisible(), !hits && between != u"Image3 hidden");
+    QVERIFY(game->Image12->isVisible());
 }
 
 void HitsTest::eighteenthHitShowsTheBlinkingFlags()

@@ -254,6 +254,30 @@ void PicturesTest::hiddenTargetDrawsNothing()
     QVERIFY(sameArea(drawn(), empty, frame));
 }
 
+// Whether the opaque pixels of glyph stand somewhere in drawn, unchanged.
+static bool shows(const QImage &drawn, const QImage &glyph)
+{
+    const QImage canvas = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QImage sought = glyph.convertToFormat(QImage::Format_ARGB32);
+    const auto matchesAt = [&](int left, int top) {
+        for (int y = 0; y < sought.height(); ++y) {
+            for (int x = 0; x < sought.width(); ++x) {
+                const QRgb pixel = sought.pixel(x, y);
+                if (qAlpha(pixel) == 255 && canvas.pixel(left + x, top + y) != pixel)
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (int top = 0; top + sought.height() <= canvas.height(); ++top) {
+        for (int left = 0; left + sought.width() <= canvas.width(); ++left) {
+            if (matchesAt(left, top))
+                return true;
+        }
+    }
+    return false;
+}
+
 void PicturesTest::glyphIsGreyedWhileItsButtonIsDisabled_data()
 {
     QTest::addColumn<QString>("button");
@@ -271,11 +295,13 @@ void PicturesTest::glyphIsGreyedWhileItsButtonIsDisabled()
     QCOMPARE(normal.size(), QSize(18, 18));
     QVERIFY(normal != greyed);
 
-    // On screen: the same button drawn enabled and disabled differs where the glyph is.
+    // On screen: the button shows the one form of its glyph that fits its state.
     glyphed->setEnabled(true);
-    const QImage enabledLook = glyphed->grab().toImage();
+    QVERIFY(shows(glyphed->grab().toImage(), normal));
+    QVERIFY(!shows(glyphed->grab().toImage(), greyed));
     glyphed->setEnabled(false);
-    QVERIFY(glyphed->grab().toImage() != enabledLook);
+    QVERIFY(shows(glyphed->grab().toImage(), greyed));
+    QVERIFY(!shows(glyphed->grab().toImage(), normal));
 }
 
 void PicturesTest::programIconIsDrawnAtItsSizes_data()

@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "gamefixture.h"
+#include "imagecanvas.h"
 #include "random.h"
 #include "testmain.h"
 
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTime>
@@ -22,9 +26,30 @@ private slots:
     void startDoesNotSeedAgain();
     void firstJumpComesAFullSecondAfterStart();
     void stopFreezesTheTargets();
+    void jumpRepaintsTheOldAndTheNewPlace();
+    void fastestSpeedPaintsAtMostOncePerFrame();
 
 private:
     QList<TImage *> targets() const { return game->GroupBox1->findChildren<TImage *>(); }
+};
+
+// Records what a widget paints.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *watched) { watched->installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 // The places the game must choose after seeding with seed, one tick after another.
@@ -132,6 +157,40 @@ void ScatterTest::stopFreezesTheTargets()
     const QPoint frozen = game->Image9->geometry().topLeft();
     QTest::qWait(100);
     QCOMPARE(game->Image9->geometry().topLeft(), frozen);
+}
+
+void ScatterTest::jumpRepaintsTheOldAndTheNewPlace()
+{
+    PaintRecorder canvas(ImageCanvas::of(game->GroupBox1));
+    QTest::qWait(100);
+    canvas.painted = QRegion();
+    const QRect before = game->Image5->geometry();
+
+    game->Image5->setLeft(120);
+    game->Image5->setTop(470);
+
+    QTRY_VERIFY(!canvas.painted.isEmpty());
+    QTest::qWait(50);
+    QVERIFY(canvas.painted.contains(before));
+    QVERIFY(canvas.painted.contains(game->Image5->geometry()));
+    // Only what changed: far from both places nothing is drawn again.
+    QVERIFY(!canvas.painted.contains(QPoint(700, 30)));
+}
+
+void ScatterTest::fastestSpeedPaintsAtMostOncePerFrame()
+{
+    PaintRecorder canvas(ImageCanvas::of(game->GroupBox1));
+    game->ScrollBar1->setPosition(1);
+    QSignalSpy ticks(game->Timer1, &TTimer::OnTimer);
+    QElapsedTimer clock;
+    clock.start();
+    clickOn(*game, game->Button1);
+    canvas.paints = 0;
+
+    QTest::qWait(500);
+    const qreal frames = clock.elapsed() * game->screen()->refreshRate() / 1000.0;
+    QVERIFY2(canvas.paints <= frames + 2, qPrintable(QStringLiteral("%1 paints in %2 frames").arg(canvas.paints).arg(frames)));
+    QVERIFY2(ticks.count() > canvas.paints, qPrintable(QStringLiteral("%1 ticks, %2 paints").arg(ticks.count()).arg(canvas.paints)));
 }
 
 ZIELFELD_TEST_MAIN(ScatterTest)
