@@ -5,6 +5,7 @@
 //   tickbench game     the game window, speed bar at 1 ms, game running
 //   tickbench idle     the game window at its default speed, game running
 //   tickbench bare     a bare window with a 1 ms timer and an empty handler
+//   tickbench soak     the game at 1 ms for ten minutes, its resident memory every 30 s
 
 #include "eventhandler.h"
 #include "imagecanvas.h"
@@ -16,6 +17,7 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,6 +26,37 @@
 namespace {
 
 const int measuredMilliseconds = 10000;
+const int soakMilliseconds = 600000;
+const int soakReportMilliseconds = 30000;
+
+long residentKilobytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Runs the game at 1 ms and prints its resident memory every 30 s, then quits.
+void soak(QApplication &application, const long &ticks)
+{
+    static QElapsedTimer clock;
+    clock.start();
+    auto *report = new QTimer(&application);
+    QObject::connect(report, &QTimer::timeout, [&application, &ticks] {
+        std::printf("soak %4lld s   resident %6ld KiB   ticks %9ld\n", clock.elapsed() / 1000, residentKilobytes(), ticks);
+        std::fflush(stdout);
+        if (clock.elapsed() >= soakMilliseconds)
+            application.quit();
+    });
+    report->start(soakReportMilliseconds);
+    std::printf("soak %4d s   resident %6ld KiB\n", 0, residentKilobytes());
+    Form1->ScrollBar1->setPosition(1);
+    Form1->Button1->click();
+}
 
 double cpuSeconds()
 {
@@ -98,8 +131,8 @@ int main(int argc, char *argv[])
         application.exec();
         return 0;
     }
-    if (std::strcmp(mode, "game") != 0 && std::strcmp(mode, "idle") != 0) {
-        std::fprintf(stderr, "usage: tickbench game|idle|bare\n");
+    if (std::strcmp(mode, "game") != 0 && std::strcmp(mode, "idle") != 0 && std::strcmp(mode, "soak") != 0) {
+        std::fprintf(stderr, "usage: tickbench game|idle|bare|soak\n");
         return 2;
     }
 
@@ -107,6 +140,11 @@ int main(int argc, char *argv[])
     ImageCanvas::of(Form1->GroupBox1)->installEventFilter(&painted);
     QObject::connect(Form1->Timer1, &TTimer::OnTimer, [&ticks] { ++ticks; });
     Form1->show();
+    if (std::strcmp(mode, "soak") == 0) {
+        QTimer::singleShot(1000, [&application, &ticks] { soak(application, ticks); });
+        application.exec();
+        return 0;
+    }
     const bool fastest = std::strcmp(mode, "game") == 0;
     measure(application, mode, ticks, painted.frames, [fastest] {
         if (fastest)

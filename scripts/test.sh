@@ -2,8 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
-# Builds the game and runs the whole test suite; no display is needed.
+# Builds the game and runs the whole test suite, then builds it again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests of the code there;
+# no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure --timeout 300
+
+cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
+cmake --build build-sanitized --parallel "$(nproc)"
+# The package and the licensing are the same whatever the build; they are checked above.
+ctest --test-dir build-sanitized --output-on-failure --timeout 600 --exclude-regex '^(package|licensing)$'

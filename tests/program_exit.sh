@@ -7,6 +7,8 @@
 # exit code 0.
 set -u
 program=$1
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 
 # The window as the desktop sees it: its title, and the program's icon at 32 by 32.
 check_window() {
@@ -23,7 +25,7 @@ close_by() {
     local how=$1; shift
     # The program takes no command line: were Qt to read these options, no window
     # would open on this display.
-    "$program" -platform offscreen -reverse >/dev/null 2>&1 &
+    "$program" -platform offscreen -reverse >"$log" 2>&1 &
     local game=$!
     local window
     window=$(timeout 20 xdotool search --sync --name 'allerhand mit Ereignissen') || {
@@ -41,7 +43,7 @@ close_by() {
     fi
     wait $game
     local code=$?
-    [ $code -eq 0 ] || { echo "FAIL $how: exit code $code"; return 1; }
+    [ $code -eq 0 ] || { echo "FAIL $how: exit code $code; the program said:"; cat "$log"; return 1; }
     echo "ok $how: exit code 0"
 }
 
