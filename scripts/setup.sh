@@ -17,6 +17,8 @@ packages=(
     # the tests: a private X server and its tools, a headless Wayland compositor, and
     # the package's checkers
     xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse
+    # and the desktop's accessibility bus with a client of it
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include "timage.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -32,7 +33,10 @@ ImageCanvas::ImageCanvas(QWidget *container)
 void ImageCanvas::add(TImage *image)
 {
     images.append(image);
-    connect(image, &QObject::destroyed, this, [this, image] { images.removeOne(image); });
+    connect(image, &QObject::destroyed, this, [this, image] {
+        images.removeOne(image);
+        movedImages.remove(image);
+    });
     invalidate(image->geometry());
 }
 
@@ -46,11 +50,24 @@ void ImageCanvas::invalidate(const QRect &area)
     flushTimer.start(int(qMax<qint64>(0, framePeriod() - sinceFlush.elapsed())));
 }
 
+void ImageCanvas::moved(TImage *image, const QRect &area)
+{
+    if (QAccessible::isActive())
+        movedImages.insert(image);
+    if (!area.isEmpty() || !movedImages.isEmpty())
+        invalidate(area);
+}
+
 void ImageCanvas::flush()
 {
     update(pending);
     pending = QRect();
     sinceFlush.restart();
+    for (TImage *image : std::as_const(movedImages)) {
+        QAccessibleEvent event(image, QAccessible::LocationChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    movedImages.clear();
 }
 
 qint64 ImageCanvas::framePeriod() const

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,7 +29,12 @@ public:
     static ImageCanvas *of(QWidget *container);
 
     void add(TImage *image);
+    // The images in the order they are drawn.
+    const QList<TImage *> &pictures() const { return images; }
     void invalidate(const QRect &area);
+    // An image moved: area is to be drawn again, and listening assistive technology
+    // learns of the new place, at most once a frame.
+    void moved(TImage *image, const QRect &area);
     TImage *imageAt(const QPoint &position) const;
 
 protected:
@@ -43,6 +49,7 @@ private:
     qint64 framePeriod() const;
 
     QList<TImage *> images;
+    QSet<TImage *> movedImages;
     QPointer<TImage> pressed;
     QRect pending;
     QTimer flushTimer;

@@ -91,6 +91,7 @@ void LayoutReader::read(QIODevice &device, const QString &sourceName)
     if (xml.hasError() || !xml.atEnd())
         fail(xml.hasError() ? xml.errorString() : QStringLiteral("nach dem Formular folgt noch etwas"));
     checkFields();
+    resolveReferences();
     bindEvents();
     setTabOrder();
 }
@@ -150,7 +151,11 @@ void LayoutReader::readProperty(QObject *object)
                                               TControl::staticMetaObject.indexOfProperty(name.constData()))
                                         : QMetaProperty();
     bool written = false;
-    if (own.isWritable()) {
+    if (own.isWritable() && own.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+        allowAttributes({});
+        references.append({object, own, xml.readElementText(), xml.lineNumber()});
+        return;
+    } else if (own.isWritable()) {
         written = own.write(object, readValue(object, own));
     } else if (common.isWritable()) {
         TControl control(widget);
@@ -223,6 +228,19 @@ void LayoutReader::checkFields() const
         const QMetaProperty field = meta->property(index);
         if (!named.contains(QLatin1String(field.name())))
             failAt(rootLine, QStringLiteral("das Feld %1.%2 kommt im Layout nicht vor").arg(meta->className(), field.name()));
+    }
+}
+
+void LayoutReader::resolveReferences() const
+{
+    for (const Reference &reference : references) {
+        QObject *control = named.value(reference.name);
+        const QMetaObject *wanted = reference.property.metaType().metaObject();
+        if (!control || !control->metaObject()->inherits(wanted))
+            failAt(reference.line, QStringLiteral("%1.%2: %3 ist kein %4 des Layouts")
+                                       .arg(reference.object->objectName(), reference.property.name(), reference.name,
+                                            wanted->className()));
+        reference.property.write(reference.object, QVariant(reference.property.metaType(), &control));
     }
 }
 

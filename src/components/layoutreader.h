@@ -40,6 +40,15 @@ public:
     void read(QIODevice &device, const QString &source);
 
 private:
+    // A property that names another control, set once every control exists.
+    struct Reference
+    {
+        QObject *object;
+        QMetaProperty property;
+        QString name;
+        qint64 line;
+    };
+
     struct Binding
     {
         EventSource *source;
@@ -56,6 +65,7 @@ private:
     QObject *createControl(const QString &kind, QWidget *parent);
     void assignField(QObject *control);
     void checkFields() const;
+    void resolveReferences() const;
     void bindEvents() const;
     void setTabOrder();
     void appendTabStops(QWidget *parent, QWidget *&previous);
@@ -68,6 +78,7 @@ private:
     QXmlStreamReader xml;
     QString source;
     qint64 rootLine = 0;
+    QList<Reference> references;
     QList<Binding> bindings;
     QSet<QPair<QObject *, int>> boundEvents;
     QHash<QString, QObject *> named;

@@ -3,9 +3,11 @@
 
 #include "tapplication.h"
 
+#include "accessiblefactory.h"
 #include "eventsource.h"
 #include "platformstart.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -54,6 +56,7 @@ TApplication::TApplication()
 {
     PlatformStart::releaseMessages();
     translateQtTexts();
+    QAccessible::installFactory(accessibleInterfaceFor);
     setApplicationName(QStringLiteral("zielfeld"));
     substituteFonts();
 }

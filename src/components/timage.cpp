@@ -5,6 +5,7 @@
 
 #include "imagecanvas.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QWidget>
 
@@ -35,13 +36,18 @@ void TImage::setHeight(int height)
     setGeometry(QRect(frame.topLeft(), QSize(frame.width(), height)));
 }
 
+QWidget *TImage::container() const
+{
+    return canvas->parentWidget();
+}
+
 void TImage::setGeometry(const QRect &geometry)
 {
     if (geometry == frame)
         return;
-    if (visible)
-        canvas->invalidate(frame | geometry);
+    const QRect before = frame;
     frame = geometry;
+    canvas->moved(this, visible ? before | geometry : QRect());
 }
 
 void TImage::setVisible(bool shown)
@@ -50,6 +56,12 @@ void TImage::setVisible(bool shown)
         return;
     visible = shown;
     canvas->invalidate(frame);
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.invisible = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TImage::setPicture(const TPicture &picture)

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+#include <QString>
 
 class ImageCanvas;
 class QPainter;
@@ -26,6 +27,7 @@ class TImage : public QObject, public EventSource
     Q_PROPERTY(int Height READ height WRITE setHeight)
     Q_PROPERTY(bool Visible READ isVisible WRITE setVisible)
     Q_PROPERTY(TPicture Picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString AccessibleName READ accessibleName WRITE setAccessibleName)
 
 public:
     Q_INVOKABLE explicit TImage(QWidget *parent);
@@ -42,6 +44,11 @@ public:
     void setVisible(bool shown);
     TPicture picture() const { return image; }
     void setPicture(const TPicture &picture);
+    // What assistive technology calls the picture.
+    QString accessibleName() const { return name; }
+    void setAccessibleName(const QString &accessibleName) { name = accessibleName; }
+    // The widget the picture is drawn in.
+    QWidget *container() const;
 
     // The frame the image occupies in its parent, the empty band beyond the picture
     // included.
@@ -59,5 +66,6 @@ private:
     QRect frame{0, 0, 105, 105};
     bool visible = true;
     TPicture image;
+    QString name;
     QPixmap rendered;
 };

@@ -11,6 +11,8 @@ class TStaticText : public QLabel
     Q_OBJECT
     Q_PROPERTY(QString Caption READ text WRITE setCaption)
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+    // The control this text labels, which assistive technology then calls by it.
+    Q_PROPERTY(QWidget *FocusControl READ buddy WRITE setBuddy)
 
 public:
     Q_INVOKABLE explicit TStaticText(QWidget *parent);

@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+"""Plays a whole game through the desktop's accessibility bus, as a screen reader or a
+switch-access tool would: finds the game in the tree, presses Start, hits all eighteen
+targets through their actions, reads the count, watches the win picture blink, presses
+Stop, Retry and Close, and checks that the program ends with exit code 0.
+
+Usage: accessibility_game.py PROGRAM (on an X server and an accessibility bus)."""
+
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("SKIP: pyatspi is missing (apt-get install python3-pyatspi)")
+    sys.exit(77)
+
+APP_NAMES = ("org.zielfeld.Zielfeld", "zielfeld")
+
+
+def wait_for(what, check, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = check()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError("gave up waiting for " + what)
+
+
+def the_game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.name in APP_NAMES and application.childCount > 0:
+            return application
+    return None
+
+
+def nodes(root):
+    yield root
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is not None:
+            yield from nodes(child)
+
+
+def named(root, name):
+    return wait_for(name, lambda: next((node for node in nodes(root) if node.name == name), None))
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    assert names, f"{node.name} offers no action"
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def sensitive(node):
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def print_tree(root, depth=0):
+    print("  " * depth + f"{root.getRoleName()} \"{root.name}\"")
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is not None:
+            print_tree(child, depth + 1)
+
+
+def main(program):
+    game = subprocess.Popen([program], stderr=subprocess.PIPE, text=True)
+    try:
+        return play(game)
+    except Exception as error:
+        print(f"FAIL: {error!r}")
+        return 1
+    finally:
+        if game.poll() is None:
+            game.kill()
+            print("FAIL: the game was still running; its error output:", game.communicate()[1])
+
+
+def play(game):
+    if True:
+        application = wait_for("the game in the accessibility tree", the_game)
+        window = application.getChildAtIndex(0)
+        named(window, "Huhn 18")
+        print_tree(application)
+
+        # A button's action clicks it a moment later, as Qt animates the press.
+        start = named(window, "... und Los geht's!!!")
+        press(start)
+        wait_for("Start disabled", lambda: not sensitive(start), 5)
+        counter = named(window, "Trefferzahl")
+        count = lambda: counter.queryText().getText(0, -1)
+        for number in range(1, 19):
+            press(named(window, f"Huhn {number}"))
+            wait_for(f"the count {number}", lambda: count() == str(number), 5)
+        print("ok all eighteen targets hit through their actions; Trefferzahl reads", count())
+
+        flags = named(window, "Zielflaggen")
+        seen = set()
+        wait_for("the win picture shown and hidden", lambda: seen.add(showing(flags)) or seen == {True, False}, 3)
+        print("ok Zielflaggen blinks: seen showing and hidden")
+
+        retry = named(window, "Wiederholen")
+        press(named(window, "OK - fertsch!!!"))
+        wait_for("Retry enabled", lambda: sensitive(retry), 5)
+        press(retry)
+        wait_for("the count reset", lambda: count() == "0", 5)
+        print("ok Stop and Retry pressed; Trefferzahl reads 0")
+        press(named(window, "Schließen"))
+        code = game.wait(timeout=20)
+    if code != 0:
+        print(f"FAIL: exit code {code}; error output:", game.stderr.read())
+        return 1
+    print("ok the game ended with exit code 0")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
