@@ -53,6 +53,13 @@ QMetaProperty layerProperty(const QObject *object, const char *name)
     return QMetaProperty();
 }
 
+// The property of that name that every windowed control has, if object is one.
+QMetaProperty controlProperty(const QObject *object, const char *name)
+{
+    const QMetaObject &common = TControl::staticMetaObject;
+    return object->isWidgetType() ? common.property(common.indexOfProperty(name)) : QMetaProperty();
+}
+
 // The event of that name declared by one of the layer's classes that object is: a
 // signal that passes the sender.
 QMetaMethod layerEvent(const QObject *object, const QByteArray &name)
@@ -146,19 +153,17 @@ void LayoutReader::readProperty(QObject *object)
     if (readEvent(object, name))
         return;
     const QMetaProperty own = layerProperty(object, name.constData());
-    auto *widget = qobject_cast<QWidget *>(object);
-    const QMetaProperty common = widget ? TControl::staticMetaObject.property(
-                                              TControl::staticMetaObject.indexOfProperty(name.constData()))
-                                        : QMetaProperty();
+    const QMetaProperty common = controlProperty(object, name.constData());
     bool written = false;
     if (own.isWritable() && own.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
         allowAttributes({});
         references.append({object, own, xml.readElementText(), xml.lineNumber()});
         return;
-    } else if (own.isWritable()) {
+    }
+    if (own.isWritable()) {
         written = own.write(object, readValue(object, own));
     } else if (common.isWritable()) {
-        TControl control(widget);
+        TControl control(static_cast<QWidget *>(object));
         written = common.writeOnGadget(&control, readValue(object, common));
     } else {
         fail(QStringLiteral("%1 hat keine Eigenschaft %2").arg(describe(object), name));
