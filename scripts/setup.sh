@@ -16,7 +16,9 @@ packages=(
     qt6-wayland x11vnc
     # the tests: a private X server and its tools, a headless Wayland compositor, and
     # the package's checkers
-    xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse
+    xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian
+    # reuse reads which files are the sources, and not build output, from git
+    reuse git
     # and the desktop's accessibility bus with a client of it
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
