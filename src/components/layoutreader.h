@@ -13,6 +13,8 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <initializer_list>
+
 class EventSource;
 class QIODevice;
 class QWidget;
