@@ -90,36 +90,35 @@ def main(program):
 
 
 def play(game):
-    if True:
-        application = wait_for("the game in the accessibility tree", the_game)
-        window = application.getChildAtIndex(0)
-        named(window, "Huhn 18")
-        print_tree(application)
+    application = wait_for("the game in the accessibility tree", the_game)
+    window = application.getChildAtIndex(0)
+    named(window, "Huhn 18")
+    print_tree(application)
 
-        # A button's action clicks it a moment later, as Qt animates the press.
-        start = named(window, "... und Los geht's!!!")
-        press(start)
-        wait_for("Start disabled", lambda: not sensitive(start), 5)
-        counter = named(window, "Trefferzahl")
-        count = lambda: counter.queryText().getText(0, -1)
-        for number in range(1, 19):
-            press(named(window, f"Huhn {number}"))
-            wait_for(f"the count {number}", lambda: count() == str(number), 5)
-        print("ok all eighteen targets hit through their actions; Trefferzahl reads", count())
+    # A button's action clicks it a moment later, as Qt animates the press.
+    start = named(window, "... und Los geht's!!!")
+    press(start)
+    wait_for("Start disabled", lambda: not sensitive(start), 5)
+    counter = named(window, "Trefferzahl")
+    count = lambda: counter.queryText().getText(0, -1)
+    for number in range(1, 19):
+        press(named(window, f"Huhn {number}"))
+        wait_for(f"the count {number}", lambda: count() == str(number), 5)
+    print("ok all eighteen targets hit through their actions; Trefferzahl reads", count())
 
-        flags = named(window, "Zielflaggen")
-        seen = set()
-        wait_for("the win picture shown and hidden", lambda: seen.add(showing(flags)) or seen == {True, False}, 3)
-        print("ok Zielflaggen blinks: seen showing and hidden")
+    flags = named(window, "Zielflaggen")
+    seen = set()
+    wait_for("the win picture shown and hidden", lambda: seen.add(showing(flags)) or seen == {True, False}, 3)
+    print("ok Zielflaggen blinks: seen showing and hidden")
 
-        retry = named(window, "Wiederholen")
-        press(named(window, "OK - fertsch!!!"))
-        wait_for("Retry enabled", lambda: sensitive(retry), 5)
-        press(retry)
-        wait_for("the count reset", lambda: count() == "0", 5)
-        print("ok Stop and Retry pressed; Trefferzahl reads 0")
-        press(named(window, "Schließen"))
-        code = game.wait(timeout=20)
+    retry = named(window, "Wiederholen")
+    press(named(window, "OK - fertsch!!!"))
+    wait_for("Retry enabled", lambda: sensitive(retry), 5)
+    press(retry)
+    wait_for("the count reset", lambda: count() == "0", 5)
+    print("ok Stop and Retry pressed; Trefferzahl reads 0")
+    press(named(window, "Schließen"))
+    code = game.wait(timeout=20)
     if code != 0:
         print(f"FAIL: exit code {code}; error output:", game.stderr.read())
         return 1

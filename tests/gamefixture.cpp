@@ -3,13 +3,15 @@
 
 #include "gamefixture.h"
 
+#include "createform.h"
+
 #include <QTest>
 #include <QWidget>
 
 std::unique_ptr<TForm1> openGame()
 {
     HitCount = 0;
-    std::unique_ptr<TForm1> game = TForm::create<TForm1>();
+    std::unique_ptr<TForm1> game = createForm<TForm1>();
     game->show();
     game->activateWindow();
     if (!QTest::qWaitForWindowActive(game.get()))

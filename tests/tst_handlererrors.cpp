@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
+#include "createform.h"
 #include "fixtureform.h"
 #include "testmain.h"
 
@@ -107,7 +108,7 @@ void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn()
     if (event == u"window creation")
         FixtureForm::failingHandler = handler;
     answerErrorBox();
-    std::unique_ptr<FixtureForm> form = TForm::create<FixtureForm>();
+    std::unique_ptr<FixtureForm> form = createForm<FixtureForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 

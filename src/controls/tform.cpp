@@ -3,12 +3,10 @@
 
 #include "tform.h"
 
-#include "layoutreader.h"
 #include "systemcolours.h"
 #include "tbutton.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QKeyEvent>
 
 TForm::TForm()
@@ -17,13 +15,8 @@ TForm::TForm()
     setAutoFillBackground(true);
 }
 
-void TForm::load()
+void TForm::loaded()
 {
-    const QString source = QStringLiteral(":/layouts/%1.xml").arg(metaObject()->className());
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        throw LayoutError(QStringLiteral("Das Layout %1 fehlt.").arg(source));
-    LayoutReader(this).read(file, source);
     raiseEvent(this, &TForm::OnCreate);
 }
 

@@ -46,17 +46,13 @@ void substituteFonts()
 
 } // namespace
 
-void reportHandlerError(const QString &message)
-{
-    TApplication::ShowException(message);
-}
-
 TApplication::TApplication()
     : QApplication(argumentCountHoldingMessages(), argumentValues)
 {
     PlatformStart::releaseMessages();
     translateQtTexts();
     QAccessible::installFactory(accessibleInterfaceFor);
+    EventSource::setErrorReport(&TApplication::ShowException);
     setApplicationName(QStringLiteral("zielfeld"));
     substituteFonts();
 }

@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 int readInteger(const QString &text)
@@ -48,14 +50,6 @@ QColor readColour(const QString &name)
     return colour;
 }
 
-void requireAttributes(const QXmlStreamReader &xml, const QStringList &known)
-{
-    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
-        if (!known.contains(attribute.name().toString()))
-            throw LayoutError(QStringLiteral("unbekanntes Attribut \"%1\"").arg(attribute.name()));
-    }
-}
-
 // Qt works in Unicode throughout; the character sets only say which the layout meant.
 void checkCharset(const QString &charset)
 {
@@ -66,8 +60,8 @@ void checkCharset(const QString &charset)
 
 TFont readFont(QXmlStreamReader &xml)
 {
-    requireAttributes(xml, {QStringLiteral("name"), QStringLiteral("height"), QStringLiteral("charset"),
-                            QStringLiteral("color"), QStringLiteral("style")});
+    checkAttributes(xml, {QLatin1String("name"), QLatin1String("height"), QLatin1String("charset"),
+                          QLatin1String("color"), QLatin1String("style")});
     const QXmlStreamAttributes attributes = xml.attributes();
     checkCharset(attributes.value(QLatin1String("charset")).toString());
     const QString style = attributes.value(QLatin1String("style")).toString();
@@ -85,7 +79,7 @@ TFont readFont(QXmlStreamReader &xml)
 
 TPicture readPicture(QXmlStreamReader &xml)
 {
-    requireAttributes(xml, {QStringLiteral("source"), QStringLiteral("mirrored")});
+    checkAttributes(xml, {QLatin1String("source"), QLatin1String("mirrored")});
     const QXmlStreamAttributes attributes = xml.attributes();
     const bool mirrored = attributes.hasAttribute(QLatin1String("mirrored")) && readBoolean(attributes.value(QLatin1String("mirrored")).toString());
     const TPicture picture(attributes.value(QLatin1String("source")).toString(), mirrored);
@@ -97,6 +91,14 @@ TPicture readPicture(QXmlStreamReader &xml)
 
 } // namespace
 
+void checkAttributes(const QXmlStreamReader &xml, std::initializer_list<QLatin1String> names)
+{
+    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+        if (std::find(names.begin(), names.end(), attribute.name()) == names.end())
+            throw LayoutError(QStringLiteral("<%1> hat ein unbekanntes Attribut %2").arg(xml.name(), attribute.name()));
+    }
+}
+
 QVariant readLayoutValue(QXmlStreamReader &xml, QMetaType type, const QMetaEnum &enumeration)
 {
     if (type == QMetaType::fromType<TFont>())
@@ -104,6 +106,7 @@ QVariant readLayoutValue(QXmlStreamReader &xml, QMetaType type, const QMetaEnum 
     if (type == QMetaType::fromType<TPicture>())
         return QVariant::fromValue(readPicture(xml));
 
+    checkAttributes(xml, {});
     const QString text = xml.readElementText();
     if (enumeration.isValid())
         return readEnumeration(text, enumeration);

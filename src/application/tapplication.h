@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "createform.h"
 #include "layouterror.h"
 #include "tform.h"
 
@@ -37,7 +38,7 @@ public:
     void CreateForm(Form *&reference)
     {
         try {
-            std::unique_ptr<Form> form = TForm::create<Form>();
+            std::unique_ptr<Form> form = createForm<Form>();
             reference = form.get();
             forms.push_back(std::move(form));
         } catch (const LayoutError &error) {

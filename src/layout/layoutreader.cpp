@@ -174,11 +174,8 @@ void LayoutReader::readProperty(QObject *object)
 
 QVariant LayoutReader::readValue(QObject *object, const QMetaProperty &property)
 {
-    const QMetaType type = property.metaType();
-    if (type != QMetaType::fromType<TFont>() && type != QMetaType::fromType<TPicture>())
-        allowAttributes({});
     try {
-        return readLayoutValue(xml, type, property.enumerator());
+        return readLayoutValue(xml, property.metaType(), property.enumerator());
     } catch (const LayoutError &error) {
         fail(QStringLiteral("%1.%2: %3").arg(object->objectName(), property.name(), QString::fromUtf8(error.what())));
     }
@@ -191,7 +188,10 @@ bool LayoutReader::readEvent(QObject *object, const QByteArray &name)
     if (!event.isValid() || !eventSource)
         return false;
     allowAttributes({});
-    if (boundEvents.contains({object, event.methodIndex()}))
+    const bool bound = std::any_of(bindings.cbegin(), bindings.cend(), [&](const Binding &binding) {
+        return binding.source == eventSource && binding.event == event;
+    });
+    if (bound)
         fail(QStringLiteral("%1.%2 ist schon gebunden").arg(object->objectName(), name));
     const QString handlerName = xml.readElementText();
     const QMetaObject *handlers = form->metaObject();
@@ -199,7 +199,6 @@ bool LayoutReader::readEvent(QObject *object, const QByteArray &name)
     if (handlerIndex < 0)
         fail(QStringLiteral("%1 hat keinen Handler %2 für %3.%4")
                  .arg(handlers->className(), handlerName, object->objectName(), name));
-    boundEvents.insert({object, event.methodIndex()});
     bindings.append({eventSource, event, handlers->method(handlerIndex)});
     return true;
 }
@@ -212,7 +211,7 @@ QObject *LayoutReader::createControl(const QString &kind, QWidget *parent)
     });
     if (found == classes.cend())
         fail(QStringLiteral("unbekannte Art von Steuerelement: %1").arg(kind));
-    return (*found)->newInstance(Q_ARG(QWidget *, parent));
+    return (*found)->newInstance(Q_ARG(QWidget*, parent));
 }
 
 void LayoutReader::assignField(QObject *control)
@@ -287,9 +286,10 @@ QString LayoutReader::attribute(const char *name)
 
 void LayoutReader::allowAttributes(std::initializer_list<QLatin1String> names)
 {
-    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
-        if (std::find(names.begin(), names.end(), attribute.name()) == names.end())
-            fail(QStringLiteral("<%1> hat ein unbekanntes Attribut %2").arg(xml.name(), attribute.name()));
+    try {
+        checkAttributes(xml, names);
+    } catch (const LayoutError &error) {
+        fail(QString::fromUtf8(error.what()));
     }
 }
 

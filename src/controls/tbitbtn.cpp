@@ -4,7 +4,6 @@
 #include "tbitbtn.h"
 
 #include "systemcolours.h"
-#include "tpicture.h"
 
 #include <QIcon>
 #include <QStyle>
@@ -36,11 +35,11 @@ QIcon glyphOf(TBitBtn::TBitBtnKind kind, const QStyle *style)
     const QString source = glyphSource(kind);
     if (source.isEmpty())
         return glyph;
-    const TPicture picture(source, false);
+    const QIcon drawing(source);
     QStyleOption classic;
     classic.palette = SystemColours::classicPalette();
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-        const QPixmap normal = picture.pixmap(ratio);
+        const QPixmap normal = drawing.pixmap(glyphSize, ratio);
         glyph.addPixmap(normal, QIcon::Normal);
         glyph.addPixmap(style->generatedIconPixmap(QIcon::Disabled, normal, &classic), QIcon::Disabled);
     }

@@ -8,10 +8,8 @@
 #include <QColor>
 #include <QWidget>
 
-#include <memory>
-
-// A top-level window whose controls, properties and event bindings come from the stored
-// layout of its class, the resource ":/layouts/<class name>.xml".
+// A top-level window whose controls, properties and event bindings come from a stored
+// layout, read by whoever creates it.
 //
 // Left, Top, Width and Height are the outer frame's, as the layout gives them; the
 // area inside the frame is ClientWidth by ClientHeight.
@@ -30,15 +28,8 @@ class TForm : public QWidget, public EventSource
     Q_PROPERTY(int TextHeight MEMBER textHeight)
 
 public:
-    // Builds a form of class Form, reads its layout and then raises OnCreate.
-    // Throws LayoutError when the layout cannot be read.
-    template <class Form>
-    static std::unique_ptr<Form> create()
-    {
-        std::unique_ptr<Form> form(new Form);
-        form->load();
-        return form;
-    }
+    // Called once the whole layout has been read and bound: raises OnCreate.
+    void loaded();
 
     void setLeft(int left) { move(left, y()); }
     void setTop(int top) { move(x(), top); }
@@ -59,7 +50,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void load();
     bool pressAccelerator(int key);
 
     // The layout's design resolution and line height; Qt already measures widgets in

@@ -8,20 +8,23 @@
 #include <QObject>
 #include <QString>
 
-#include <exception>
-
-void reportHandlerError(const QString &message);
-
 // A control whose events the stored layout binds to handlers of its form. An event is
 // a signal of the control taking the sender; raising it calls the bound handler
 // directly, behind a guard, and only then emits the signal for whoever else listens.
 // Whatever the handler throws thus never unwinds through Qt's own code: it stops that
-// handler only, is shown in the application's error box, and the loop goes on.
+// handler only, is reported where the application asked, and the loop goes on.
 class EventSource
 {
 public:
-    // Binds event to the handler slot of receiver; false if the event is bound already.
-    bool bindEvent(const QMetaMethod &event, QObject *receiver, const QMetaMethod &handler);
+    // Receives the message of whatever stopped a handler.
+    using ErrorReport = void (*)(const QString &message);
+
+    // Where every event source reports a handler's error from now on; the application
+    // installs its error box once, at start-up. Until then errors go to standard error.
+    static void setErrorReport(ErrorReport report);
+
+    // Binds event to the handler slot of receiver, in place of any handler it had.
+    void bindEvent(const QMetaMethod &event, QObject *receiver, const QMetaMethod &handler);
 
 protected:
     template <class Control>

@@ -9,7 +9,6 @@
 #include <QList>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QSet>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -82,7 +81,6 @@ private:
     qint64 rootLine = 0;
     QList<Reference> references;
     QList<Binding> bindings;
-    QSet<QPair<QObject *, int>> boundEvents;
     QHash<QString, QObject *> named;
     QHash<QWidget *, QList<QWidget *>> controlsOf;
 };
