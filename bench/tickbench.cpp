@@ -46,7 +46,7 @@ void soak(QApplication &application, const long &ticks)
     static QElapsedTimer clock;
     clock.start();
     auto *report = new QTimer(&application);
-    QObject::connect(report, &QTimer::timeout, [&application, &ticks] {
+    QObject::connect(report, &QTimer::timeout, &application, [&application, &ticks] {
         std::printf("soak %4lld s   resident %6ld KiB   ticks %9ld\n", clock.elapsed() / 1000, residentKilobytes(), ticks);
         std::fflush(stdout);
         if (clock.elapsed() >= soakMilliseconds)
@@ -73,6 +73,14 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
+// Counts the ticks of a timer.
+class TickCounter : public QObject
+{
+public:
+    long ticks = 0;
+    void count() { ++ticks; }
+};
+
 // Counts the frames a widget paints.
 class PaintCounter : public QObject
 {
@@ -90,9 +98,9 @@ protected:
 
 // Lets the window settle, then starts the run and measures it for the fixed time.
 void measure(QApplication &application, const char *name, const long &ticks, const int &frames,
-             std::function<void()> start)
+             const std::function<void()> &start)
 {
-    QTimer::singleShot(1000, [&application, name, &ticks, &frames, start] {
+    QTimer::singleShot(1000, &application, [&application, name, &ticks, &frames, start] {
         const long ticksBefore = ticks;
         const int framesBefore = frames;
         const double cpuBefore = cpuSeconds();
@@ -100,13 +108,13 @@ void measure(QApplication &application, const char *name, const long &ticks, con
         clock.start();
         start();
         const auto report = [&application, name, &ticks, &frames, ticksBefore, framesBefore, cpuBefore, clock] {
-            const double seconds = clock.elapsed() / 1000.0;
+            const double seconds = double(clock.elapsed()) / 1000.0;
             std::printf("%-6s ticks/s %7.1f   CPU s/s %6.3f   frames/s %6.1f   peak memory %6ld KiB\n", name,
-                        (ticks - ticksBefore) / seconds, (cpuSeconds() - cpuBefore) / seconds,
+                        double(ticks - ticksBefore) / seconds, (cpuSeconds() - cpuBefore) / seconds,
                         (frames - framesBefore) / seconds, peakKilobytes());
             application.quit();
         };
-        QTimer::singleShot(measuredMilliseconds, report);
+        QTimer::singleShot(measuredMilliseconds, &application, report);
     });
 }
 
@@ -116,7 +124,8 @@ int main(int argc, char *argv[])
 {
     const char *mode = argc > 1 ? argv[1] : "";
     TApplication application;
-    long ticks = 0;
+    TickCounter ticked;
+    const long &ticks = ticked.ticks;
     PaintCounter painted;
 
     if (std::strcmp(mode, "bare") == 0) {
@@ -126,7 +135,7 @@ int main(int argc, char *argv[])
         window.show();
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        QObject::connect(&timer, &QTimer::timeout, &ticked, &TickCounter::count);
         measure(application, mode, ticks, painted.frames, [&timer] { timer.start(1); });
         application.exec();
         return 0;
@@ -138,10 +147,10 @@ int main(int argc, char *argv[])
 
     application.CreateForm(Form1);
     ImageCanvas::of(Form1->GroupBox1)->installEventFilter(&painted);
-    QObject::connect(Form1->Timer1, &TTimer::OnTimer, [&ticks] { ++ticks; });
+    QObject::connect(Form1->Timer1, &TTimer::OnTimer, &ticked, &TickCounter::count);
     Form1->show();
     if (std::strcmp(mode, "soak") == 0) {
-        QTimer::singleShot(1000, [&application, &ticks] { soak(application, ticks); });
+        QTimer::singleShot(1000, &application, [&application, &ticks] { soak(application, ticks); });
         application.exec();
         return 0;
     }

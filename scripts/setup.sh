@@ -19,8 +19,10 @@ packages=(
     xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian
     # reuse reads which files are the sources, and not build output, from git
     reuse git
-    # and the desktop's accessibility bus with a client of it
+    # the desktop's accessibility bus with a client of it
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    # and the static analysis
+    clazy clang-tidy
 )
 
 missing=()

@@ -7,10 +7,11 @@
 # no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh -DZIELFELD_BUILD_BENCHMARK=ON
 ctest --test-dir build --output-on-failure --timeout 300
 
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
 cmake --build build-sanitized --parallel "$(nproc)"
-# The package and the licensing are the same whatever the build; they are checked above.
-ctest --test-dir build-sanitized --output-on-failure --timeout 600 --exclude-regex '^(package|licensing)$'
+# The package, the licensing and the static analysis are the same whatever the build;
+# they are checked above.
+ctest --test-dir build-sanitized --output-on-failure --timeout 600 --exclude-regex '^(package|licensing|lint)$'

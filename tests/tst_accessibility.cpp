@@ -189,7 +189,7 @@ void AccessibilityTest::fastestSpeedAnnouncesAPlaceAtMostOncePerFrame()
     clock.start();
     clickOn(*game, game->Button1);
     QTest::qWait(400);
-    const qreal frames = clock.elapsed() * game->screen()->refreshRate() / 1000.0;
+    const qreal frames = qreal(clock.elapsed()) * game->screen()->refreshRate() / 1000.0;
 
     const auto placesOf = [](QObject *image) {
         return std::count(heard.cbegin(), heard.cend(), QPair<QObject *, QAccessible::Event>{image, QAccessible::LocationChanged});

@@ -44,16 +44,16 @@ void GameControlTest::buttonsMoveThroughThePhases_data()
     QTest::addColumn<bool>("moving");
 
     const QString start = QStringLiteral("Button1"), stop = QStringLiteral("Button2"), retry = QStringLiteral("BitBtn1");
-    for (const QString how : {"mouse", "space", "enter"}) {
-        const QByteArray by = how.toLatin1();
-        QTest::addRow("%s: ready", by.data()) << how << QStringList{} << true << false << false << false;
-        QTest::addRow("%s: start", by.data()) << how << QStringList{start} << false << true << false << true;
-        QTest::addRow("%s: start, stop", by.data()) << how << QStringList{start, stop} << false << true << true << false;
-        QTest::addRow("%s: start, stop, stop", by.data())
+    for (const char *by : {"mouse", "space", "enter"}) {
+        const QString how = QString::fromLatin1(by);
+        QTest::addRow("%s: ready", by) << how << QStringList{} << true << false << false << false;
+        QTest::addRow("%s: start", by) << how << QStringList{start} << false << true << false << true;
+        QTest::addRow("%s: start, stop", by) << how << QStringList{start, stop} << false << true << true << false;
+        QTest::addRow("%s: start, stop, stop", by)
             << how << QStringList{start, stop, stop} << false << true << true << false;
-        QTest::addRow("%s: start, stop, retry", by.data())
+        QTest::addRow("%s: start, stop, retry", by)
             << how << QStringList{start, stop, retry} << true << false << false << false;
-        QTest::addRow("%s: a second game", by.data())
+        QTest::addRow("%s: a second game", by)
             << how << QStringList{start, stop, retry, start} << false << true << false << true;
     }
     // Disabled buttons take no clicks.

@@ -62,7 +62,7 @@ void KeyboardTest::tabCyclesThroughTheEnabledStops()
         type(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), cycle.at(step % cycle.size()));
     }
-    for (int step = cycle.size() - 1; step >= 0; --step) {
+    for (qsizetype step = cycle.size() - 1; step >= 0; --step) {
         type(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), cycle.at(step));
     }

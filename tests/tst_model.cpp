@@ -40,16 +40,16 @@ const int eventsPerSeed = 4000;
 struct Key
 {
     Qt::Key key;
-    const char *name;
     int weight;
+    const char *name;
 };
 
 const Key keys[] = {
-    {Qt::Key_Tab, "Tab", 6},       {Qt::Key_Backtab, "Backtab", 4}, {Qt::Key_Return, "Enter", 1},
-    {Qt::Key_Space, "Space", 1},   {Qt::Key_Up, "Up", 3},           {Qt::Key_Down, "Down", 3},
-    {Qt::Key_PageUp, "PageUp", 2}, {Qt::Key_PageDown, "PageDown", 2}, {Qt::Key_Home, "Home", 2},
-    {Qt::Key_End, "End", 2},       {Qt::Key_W, "W", 1},             {Qt::Key_C, "C", 1},
-    {Qt::Key_Escape, "Escape", 2},
+    {Qt::Key_Tab, 6, "Tab"},       {Qt::Key_Backtab, 4, "Backtab"}, {Qt::Key_Return, 1, "Enter"},
+    {Qt::Key_Space, 1, "Space"},   {Qt::Key_Up, 3, "Up"},           {Qt::Key_Down, 3, "Down"},
+    {Qt::Key_PageUp, 2, "PageUp"}, {Qt::Key_PageDown, 2, "PageDown"}, {Qt::Key_Home, 2, "Home"},
+    {Qt::Key_End, 2, "End"},       {Qt::Key_W, 1, "W"},             {Qt::Key_C, 1, "C"},
+    {Qt::Key_Escape, 2, "Escape"},
 };
 
 } // namespace

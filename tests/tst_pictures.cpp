@@ -63,7 +63,7 @@ QImage PicturesTest::drawnWithout(const QList<TImage *> &hidden)
 {
     for (TImage *picture : hidden)
         picture->setVisible(false);
-    const QImage image = drawn();
+    QImage image = drawn();
     for (TImage *picture : hidden)
         picture->setVisible(true);
     return image;

@@ -118,7 +118,7 @@ void ScatterTest::seedIsTheTimeOfDayTakenOnce()
 
     bool found = false;
     for (int seed = before; seed <= after && !found; ++seed)
-        found = expectedPlaces(quint32(seed), 1).first() == first;
+        found = expectedPlaces(quint32(seed), 1).constFirst() == first;
     QVERIFY2(found, "no millisecond of the window's creation gives its first place");
 }
 
@@ -127,7 +127,7 @@ void ScatterTest::startDoesNotSeedAgain()
     RandSeed(2024);
     clickOn(*game, game->Button1);
     game->Timer1Timer(game->Timer1);
-    QCOMPARE(game->Image18->geometry().topLeft(), expectedPlaces(2024, 1).last());
+    QCOMPARE(game->Image18->geometry().topLeft(), expectedPlaces(2024, 1).constLast());
 }
 
 void ScatterTest::firstJumpComesAFullSecondAfterStart()
@@ -188,7 +188,7 @@ void ScatterTest::fastestSpeedPaintsAtMostOncePerFrame()
     canvas.paints = 0;
 
     QTest::qWait(500);
-    const qreal frames = clock.elapsed() * game->screen()->refreshRate() / 1000.0;
+    const qreal frames = qreal(clock.elapsed()) * game->screen()->refreshRate() / 1000.0;
     QVERIFY2(canvas.paints <= frames + 2, qPrintable(QStringLiteral("%1 paints in %2 frames").arg(canvas.paints).arg(frames)));
     QVERIFY2(ticks.count() > canvas.paints, qPrintable(QStringLiteral("%1 ticks, %2 paints").arg(ticks.count()).arg(canvas.paints)));
 }

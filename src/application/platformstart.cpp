@@ -25,7 +25,12 @@ struct HeldMessage
 
 const char *program = "";
 QtMessageHandler previousHandler = nullptr;
-QList<HeldMessage> held;
+
+QList<HeldMessage> &held()
+{
+    static QList<HeldMessage> messages;
+    return messages;
+}
 
 QString oneLine()
 {
@@ -33,7 +38,7 @@ QString oneLine()
     if (!platform.isEmpty())
         return QStringLiteral("%1: die Qt-Plattform \"%2\" lässt sich nicht starten (%3).")
             .arg(QLatin1String(program), QString::fromLocal8Bit(platform),
-                 held.isEmpty() ? QString() : held.first().text);
+                 held().isEmpty() ? QString() : held().first().text);
     return QStringLiteral("%1: keine Anzeige erreichbar, weder ein X-Server (DISPLAY) noch ein "
                           "Wayland-Compositor (WAYLAND_DISPLAY); wie man ohne Bildschirm über VNC "
                           "spielt, steht in \"man 6 %1\" und in der README.")
@@ -48,7 +53,7 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         // Nothing has been made yet that would need tearing down.
         std::_Exit(1);
     }
-    held.append({type, context.file, context.line, context.function, context.category, text});
+    held().append({type, context.file, context.line, context.function, context.category, text});
 }
 
 } // namespace
@@ -64,11 +69,11 @@ void holdMessages(const char *programName)
 void releaseMessages()
 {
     qInstallMessageHandler(previousHandler);
-    for (const HeldMessage &message : std::as_const(held)) {
+    for (const HeldMessage &message : std::as_const(held())) {
         const QMessageLogContext context(message.file, message.line, message.function, message.category);
         previousHandler(message.type, context, message.text);
     }
-    held.clear();
+    held().clear();
 }
 
 } // namespace PlatformStart

@@ -278,7 +278,7 @@ void LayoutReader::appendTabStops(QWidget *parent, QWidget *&previous)
 
 QString LayoutReader::attribute(const char *name)
 {
-    const QString value = xml.attributes().value(QLatin1String(name)).toString();
+    QString value = xml.attributes().value(QLatin1String(name)).toString();
     if (value.isEmpty())
         fail(QStringLiteral("<%1> ohne Attribut %2").arg(xml.name(), QLatin1String(name)));
     return value;

@@ -82,7 +82,7 @@ TPicture readPicture(QXmlStreamReader &xml)
     checkAttributes(xml, {QLatin1String("source"), QLatin1String("mirrored")});
     const QXmlStreamAttributes attributes = xml.attributes();
     const bool mirrored = attributes.hasAttribute(QLatin1String("mirrored")) && readBoolean(attributes.value(QLatin1String("mirrored")).toString());
-    const TPicture picture(attributes.value(QLatin1String("source")).toString(), mirrored);
+    TPicture picture(attributes.value(QLatin1String("source")).toString(), mirrored);
     if (!picture.isValid())
         throw LayoutError(QStringLiteral("das Bild \"%1\" lässt sich nicht lesen").arg(picture.source()));
     xml.skipCurrentElement();

@@ -42,7 +42,7 @@ QPixmap TPicture::pixmap(qreal devicePixelRatio) const
         image = image.mirrored(true, false);
     image.setDevicePixelRatio(devicePixelRatio);
 
-    const QPixmap rendered = QPixmap::fromImage(image);
+    QPixmap rendered = QPixmap::fromImage(image);
     QPixmapCache::insert(key, rendered);
     return rendered;
 }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Static analysis with clazy and clang-tidy of every source file a configured build
+# compiles (its compile_commands.json), headers included:
+#   bash scripts/lint.sh [BUILD_DIR]        (build/ by default)
+# Any warning fails. Exits 77 when clazy or clang-tidy is missing, which the test suite
+# counts as skipped.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$top/build}" && pwd)
+
+# The checks, and every one turned off with its reason; this is the only place.
+#
+# clazy, levels 0 and 1 (Qt's pitfalls), less:
+#   qproperty-without-notify: the layer's properties are the stored layout's words,
+#     written once by the reader; nothing binds to their changes, so none has a signal.
+clazy_checks=level0,level1,no-qproperty-without-notify
+# clang-tidy: likely bugs, needless copies and the static analyzer, less:
+#   bugprone-easily-swappable-parameters: Qt's style puts values of one type side by
+#     side (coordinates, a name and its text); the check flags every such function.
+#   clang-analyzer-cplusplus.NewDeleteLeaks: Qt gives the slot object of a functor passed
+#     to QTimer::singleShot or QMetaObject::invokeMethod to the event loop, which frees
+#     it; the analyzer cannot follow that and reports every such call. Leaks are caught
+#     where they happen instead, by LeakSanitizer in the sanitized test run.
+tidy_checks='-*,bugprone-*,performance-*,clang-analyzer-*,-bugprone-easily-swappable-parameters'
+tidy_checks+=',-clang-analyzer-cplusplus.NewDeleteLeaks'
+# Of clang's own warnings, beyond the build's:
+#   gnu-zero-variadic-macro-arguments: QtTest's QSKIP takes an optional argument list,
+#     which C++17 in pedantic mode flags when it is left empty, as C++20 allows.
+clang_flags=(--extra-arg=-Wno-gnu-zero-variadic-macro-arguments)
+
+for tool in clazy-standalone clang-tidy; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (apt-get install clazy clang-tidy)"; exit 77; }
+done
+[ -f "$build/compile_commands.json" ] || { echo "FAIL: no $build/compile_commands.json; configure the build first"; exit 1; }
+
+# The project's own files, not the code Qt's tools generate into the build folder.
+mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" \
+    | grep "^$top/" | grep -v "^$build/" | sort -u)
+[ ${#files[@]} -gt 0 ] || { echo "FAIL: no source files in $build/compile_commands.json"; exit 1; }
+ours="^$top/(src|tests|bench)/"
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} \
+    clazy-standalone -p "$build" --checks="$clazy_checks" --header-filter="$ours" "${clang_flags[@]}" {} >>"$log" 2>&1 || true
+printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} \
+    clang-tidy -p "$build" --quiet --checks="$tidy_checks" --header-filter="$ours" "${clang_flags[@]}" {} >>"$log" 2>&1 || true
+
+findings=$(grep -E '(warning|error): ' "$log" | sort -u || true)
+if [ -n "$findings" ]; then
+    echo "FAIL: $(wc -l <<<"$findings") findings in ${#files[@]} files:"
+    echo "$findings"
+    exit 1
+fi
+echo "ok clazy ($clazy_checks) and clang-tidy ($tidy_checks): nothing found in ${#files[@]} files"
