@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The reader builds a form from its layout and refuses a layout it cannot read, naming
@@ -22,6 +24,9 @@ private slots:
     void tabOrderFollowsTheStoredNumbers();
     void refusesABrokenLayout_data();
     void refusesABrokenLayout();
+
+private:
+    QTemporaryDir folder;
 };
 
 static void readInto(FixtureForm &form, const QByteArray &layout)
@@ -138,6 +143,71 @@ void LayoutReaderTest::refusesABrokenLayout_data()
         << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
         << QByteArray("<object class=\"TButton\" name=\"Button3\"/>") << "Image1" << 25;
     QTest::newRow("malformed") << QByteArray("</Caption>") << QByteArray("</Titel>") << "schließenden Elemente" << 12;
+
+    // Only values the window can hold: places and sizes within 32767 pixels.
+    QTest::newRow("place past what a window holds") << QByteArray("<Left>10</Left><Top>10</Top>")
+                                                    << QByteArray("<Left>2147483647</Left><Top>10</Top>") << "32767" << 11;
+    QTest::newRow("picture's size past what a window holds")
+        << QByteArray("<Width>89</Width>") << QByteArray("<Width>2147483647</Width>") << "Image1.Width" << 24;
+    QTest::newRow("picture's place at the lowest integer")
+        << QByteArray("<Top>50</Top>") << QByteArray("<Top>-2147483648</Top>") << "Image1.Top" << 24;
+    QTest::newRow("negative size") << QByteArray("<Top>150</Top><Width>120</Width>")
+                                   << QByteArray("<Top>150</Top><Width>-2147483648</Width>") << "Button2.Width" << 29;
+    QTest::newRow("window's size past what a window holds") << QByteArray("<ClientWidth>300</ClientWidth>")
+                                                            << QByteArray("<ClientWidth>2147483647</ClientWidth>")
+                                                            << "Form1.ClientWidth" << 7;
+    const QByteArray font = "<Font name=\"MS Sans Serif\" height=\"11\" charset=\"DEFAULT_CHARSET\" color=\"clRed\" style=\"\"";
+    QTest::newRow("font too tall") << QByteArray("<Caption>Zweiter</Caption>")
+                                   << QByteArray("<Caption>Zweiter</Caption>" + QByteArray(font).replace("\"11\"", "\"100000\"") + "/>")
+                                   << "100000" << 30;
+    // Inside a value only what the value allows, and no text where no text belongs.
+    QTest::newRow("control inside a font") << QByteArray("<Caption>Zweiter</Caption>")
+                                           << QByteArray("<Caption>Zweiter</Caption>" + font + "><object class=\"TButton\" name=\"Button3\"/></Font>")
+                                           << "<object>" << 30;
+    QTest::newRow("element inside a picture") << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
+                                              << QByteArray("<Picture source=\":/assets/chicken.svg\"><Picture/></Picture>")
+                                              << "<Picture>" << 25;
+    QTest::newRow("deep nesting inside a picture")
+        << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
+        << QByteArray("<Picture source=\":/assets/chicken.svg\">" + QByteArray("<a>").repeated(10000)
+                      + QByteArray("</a>").repeated(10000) + "</Picture>")
+        << "<a>" << 25;
+    QTest::newRow("text in a picture") << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
+                                       << QByteArray("<Picture source=\":/assets/chicken.svg\">Huhn</Picture>") << "Huhn" << 25;
+    QTest::newRow("text between elements") << QByteArray("<TabOrder>2</TabOrder>")
+                                           << QByteArray("<TabOrder>2</TabOrder> Hallo") << "Hallo" << 13;
+    QTest::newRow("CDATA between elements") << QByteArray("<TabOrder>2</TabOrder>")
+                                            << QByteArray("<TabOrder>2</TabOrder><![CDATA[Hallo]]>") << "Hallo" << 13;
+    QTest::newRow("element inside a number") << QByteArray("<TabOrder>2</TabOrder>")
+                                             << QByteArray("<TabOrder>2<b/></TabOrder>") << "TabOrder" << 13;
+    QTest::newRow("namespaced property") << QByteArray("<ClientWidth>300</ClientWidth>")
+                                         << QByteArray("<x:ClientWidth xmlns:x=\"urn:x\">300</x:ClientWidth>")
+                                         << "x:ClientWidth" << 7;
+    QTest::newRow("property given twice") << QByteArray("<Left>10</Left><Top>10</Top>")
+                                          << QByteArray("<Left>10</Left><Left>20</Left><Top>10</Top>") << "Button1.Left" << 11;
+    QTest::newRow("document type") << QByteArray("<object class=\"FixtureForm\"")
+                                   << QByteArray("<!DOCTYPE object><object class=\"FixtureForm\"") << "DOCTYPE" << 6;
+    QTest::newRow("entities declared") << QByteArray("<object class=\"FixtureForm\"")
+                                       << QByteArray("<!DOCTYPE object [<!ENTITY a \"aa\"><!ENTITY b \"&a;&a;\">]>"
+                                                     "<object class=\"FixtureForm\"")
+                                       << "DOCTYPE" << 6;
+    QTest::newRow("processing instruction") << QByteArray("<TabOrder>2</TabOrder>")
+                                            << QByteArray("<TabOrder>2</TabOrder><?zielfeld tu-was?>") << "zielfeld" << 13;
+    QTest::newRow("another encoding declared") << QByteArray("encoding=\"UTF-8\"") << QByteArray("encoding=\"ISO-8859-1\"")
+                                               << "ISO-8859-1" << 1;
+    // Pictures only from the program's own.
+    const QString drawing = folder.filePath(QStringLiteral("huhn.svg"));
+    QFile::copy(QStringLiteral(":/assets/chicken.svg"), drawing);
+    QTest::newRow("picture from a file") << QByteArray(":/assets/chicken.svg") << drawing.toUtf8() << "keines der eigenen" << 25;
+    // Bad bytes named with their line; sizes bounded, and messages kept short.
+    QTest::newRow("bad bytes") << QByteArray("<Caption>Zweiter</Caption>") << QByteArray("<Caption>Zw\xff\xfeiter</Caption>")
+                               << "UTF-8" << 30;
+    QTest::newRow("huge name") << QByteArray("name=\"Image1\"") << QByteArray("name=\"Image1" + QByteArray(100000, 'x') + "\"")
+                               << "Image1xxx" << 23;
+    QTest::newRow("huge text") << QByteArray("<Caption>Zweiter</Caption>")
+                               << QByteArray("<Caption>" + QByteArray(100000, 'x') + "</Caption>") << "Button2.Caption" << 30;
+    QTest::newRow("huge layout") << QByteArray("<!-- A small form")
+                                 << QByteArray("<!-- " + QByteArray(2 << 20, 'x') + " A small form") << "1 MiB" << 4;
 }
 
 void LayoutReaderTest::refusesABrokenLayout()
@@ -156,8 +226,9 @@ void LayoutReaderTest::refusesABrokenLayout()
         QFAIL("the broken layout was read");
     } catch (const LayoutError &error) {
         const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains(named), qPrintable(message));
-        QVERIFY2(message.startsWith(QStringLiteral("fixture.xml, Zeile %1: ").arg(line)), qPrintable(message));
+        QVERIFY2(message.contains(named), qPrintable(message.left(200)));
+        QVERIFY2(message.startsWith(QStringLiteral("fixture.xml, Zeile %1: ").arg(line)), qPrintable(message.left(200)));
+        QVERIFY2(message.size() <= 200, qPrintable(QStringLiteral("%1 characters: %2…").arg(message.size()).arg(message.left(200))));
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <stdexcept>
 
@@ -16,3 +17,10 @@ public:
     {
     }
 };
+
+// A piece of a layout as an error message shows it: whole if short, else its start,
+// so that no message grows with what it quotes.
+inline QString quoted(QStringView text, qsizetype longest = 40)
+{
+    return text.size() <= longest ? text.toString() : text.left(longest).toString() + QChar(0x2026);
+}

@@ -18,7 +18,7 @@
 #include "tstatusbar.h"
 #include "ttimer.h"
 
-#include <QIODevice>
+#include <QSet>
 
 #include <algorithm>
 
@@ -88,15 +88,13 @@ LayoutReader::LayoutReader(TForm *form)
 void LayoutReader::read(QIODevice &device, const QString &sourceName)
 {
     source = sourceName;
-    xml.setDevice(&device);
-    if (!xml.readNextStartElement())
-        fail(xml.hasError() ? xml.errorString() : QStringLiteral("das Layout ist leer"));
-    readRoot();
-    xml.readNext();
-    while (!xml.atEnd() && (xml.isWhitespace() || xml.isComment()))
-        xml.readNext();
-    if (xml.hasError() || !xml.atEnd())
-        fail(xml.hasError() ? xml.errorString() : QStringLiteral("nach dem Formular folgt noch etwas"));
+    try {
+        xml.open(device);
+        readRoot();
+        xml.readEnd();
+    } catch (const LayoutError &error) {
+        throw located(xml.line(), QString::fromUtf8(error.what()));
+    }
     checkFields();
     resolveReferences();
     bindEvents();
@@ -106,12 +104,12 @@ void LayoutReader::read(QIODevice &device, const QString &sourceName)
 void LayoutReader::readRoot()
 {
     if (xml.name() != u"object")
-        fail(QStringLiteral("das Layout beginnt nicht mit <object>"));
-    rootLine = xml.lineNumber();
+        throw LayoutError(QStringLiteral("das Layout beginnt nicht mit <object>"));
+    rootLine = xml.line();
     allowAttributes({QLatin1String("class"), QLatin1String("name")});
     const QString kind = attribute("class");
     if (kind != QLatin1String(form->metaObject()->className()))
-        fail(QStringLiteral("das Layout beschreibt %1, nicht %2").arg(kind, form->metaObject()->className()));
+        throw LayoutError(QStringLiteral("das Layout beschreibt %1, nicht %2").arg(kind, form->metaObject()->className()));
     form->setObjectName(attribute("name"));
     readMembers(form);
 }
@@ -121,7 +119,7 @@ void LayoutReader::readObject(QWidget *parent)
     allowAttributes({QLatin1String("class"), QLatin1String("name")});
     const QString name = attribute("name");
     if (named.contains(name) || name == form->objectName())
-        fail(QStringLiteral("der Name %1 kommt zweimal vor").arg(name));
+        throw LayoutError(QStringLiteral("der Name %1 kommt zweimal vor").arg(name));
     QObject *control = createControl(attribute("class"), parent);
     control->setObjectName(name);
     named.insert(name, control);
@@ -133,74 +131,83 @@ void LayoutReader::readObject(QWidget *parent)
 
 void LayoutReader::readMembers(QObject *object)
 {
-    while (xml.readNextStartElement()) {
-        if (xml.name() != u"object") {
-            readProperty(object);
+    QSet<QString> given;
+    while (xml.nextElement()) {
+        const QString member = xml.name();
+        if (member == u"object") {
+            auto *container = qobject_cast<QWidget *>(object);
+            if (!container)
+                throw LayoutError(QStringLiteral("%1 kann keine Steuerelemente enthalten").arg(describe(object)));
+            readObject(container);
             continue;
         }
-        auto *container = qobject_cast<QWidget *>(object);
-        if (!container)
-            fail(QStringLiteral("%1 kann keine Steuerelemente enthalten").arg(describe(object)));
-        readObject(container);
-    }
-    if (xml.hasError())
-        fail(xml.errorString());
-}
-
-void LayoutReader::readProperty(QObject *object)
-{
-    const QByteArray name = xml.name().toUtf8();
-    if (readEvent(object, name))
-        return;
-    const QMetaProperty own = layerProperty(object, name.constData());
-    const QMetaProperty common = controlProperty(object, name.constData());
-    bool written = false;
-    if (own.isWritable() && own.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
-        allowAttributes({});
-        references.append({object, own, xml.readElementText(), xml.lineNumber()});
-        return;
-    }
-    if (own.isWritable()) {
-        written = own.write(object, readValue(object, own));
-    } else if (common.isWritable()) {
-        TControl control(static_cast<QWidget *>(object));
-        written = common.writeOnGadget(&control, readValue(object, common));
-    } else {
-        fail(QStringLiteral("%1 hat keine Eigenschaft %2").arg(describe(object), name));
-    }
-    if (!written)
-        fail(QStringLiteral("%1 nimmt diesen Wert für %2 nicht an").arg(describe(object), name));
-}
-
-QVariant LayoutReader::readValue(QObject *object, const QMetaProperty &property)
-{
-    try {
-        return readLayoutValue(xml, property.metaType(), property.enumerator());
-    } catch (const LayoutError &error) {
-        fail(QStringLiteral("%1.%2: %3").arg(object->objectName(), property.name(), QString::fromUtf8(error.what())));
+        if (given.contains(member))
+            throw LayoutError(QStringLiteral("%1.%2 kommt zweimal vor").arg(object->objectName(), quoted(member)));
+        given.insert(member);
+        readMember(object, member);
     }
 }
 
-bool LayoutReader::readEvent(QObject *object, const QByteArray &name)
+void LayoutReader::readMember(QObject *object, const QString &member)
 {
+    const QByteArray name = member.toUtf8();
     const QMetaMethod event = layerEvent(object, name);
     auto *eventSource = dynamic_cast<EventSource *>(object);
-    if (!event.isValid() || !eventSource)
-        return false;
+    const bool isEvent = event.isValid() && eventSource;
+    const QMetaProperty own = layerProperty(object, name.constData());
+    const QMetaProperty common = controlProperty(object, name.constData());
+    if (!isEvent && !own.isWritable() && !common.isWritable())
+        throw LayoutError(QStringLiteral("%1 hat keine Eigenschaft %2").arg(describe(object), quoted(member)));
+    // Whatever is wrong with a member's value is told with the member's name.
+    try {
+        if (isEvent)
+            readEvent(eventSource, event);
+        else
+            readProperty(object, own.isWritable() ? own : common, !own.isWritable());
+    } catch (const LayoutError &error) {
+        throw LayoutError(QStringLiteral("%1.%2: %3").arg(object->objectName(), member, QString::fromUtf8(error.what())));
+    }
+}
+
+void LayoutReader::readProperty(QObject *object, const QMetaProperty &property, bool common)
+{
+    if (property.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
+        allowAttributes({});
+        references.append({object, property, xml.readText(), xml.line()});
+        return;
+    }
+    const QVariant value = readValue(property);
+    bool written = false;
+    if (common) {
+        TControl control(static_cast<QWidget *>(object));
+        written = property.writeOnGadget(&control, value);
+    } else {
+        written = property.write(object, value);
+    }
+    if (!written)
+        throw LayoutError(QStringLiteral("dieser Wert wird nicht angenommen"));
+}
+
+QVariant LayoutReader::readValue(const QMetaProperty &property)
+{
+    if (isGivenByAttributes(property)) {
+        QVariant value = valueOfAttributes(xml.attributes(), property);
+        xml.readEmpty();
+        return value;
+    }
     allowAttributes({});
-    const bool bound = std::any_of(bindings.cbegin(), bindings.cend(), [&](const Binding &binding) {
-        return binding.source == eventSource && binding.event == event;
-    });
-    if (bound)
-        fail(QStringLiteral("%1.%2 ist schon gebunden").arg(object->objectName(), name));
-    const QString handlerName = xml.readElementText();
+    return valueOfText(xml.readText(), property);
+}
+
+void LayoutReader::readEvent(EventSource *eventSource, const QMetaMethod &event)
+{
+    allowAttributes({});
+    const QString handlerName = xml.readText();
     const QMetaObject *handlers = form->metaObject();
     const int handlerIndex = handlers->indexOfSlot((handlerName + QStringLiteral("(QObject*)")).toUtf8().constData());
     if (handlerIndex < 0)
-        fail(QStringLiteral("%1 hat keinen Handler %2 für %3.%4")
-                 .arg(handlers->className(), handlerName, object->objectName(), name));
+        throw LayoutError(QStringLiteral("%1 hat keinen Handler %2").arg(handlers->className(), quoted(handlerName)));
     bindings.append({eventSource, event, handlers->method(handlerIndex)});
-    return true;
 }
 
 QObject *LayoutReader::createControl(const QString &kind, QWidget *parent)
@@ -210,7 +217,7 @@ QObject *LayoutReader::createControl(const QString &kind, QWidget *parent)
         return kind == QLatin1String(meta->className());
     });
     if (found == classes.cend())
-        fail(QStringLiteral("unbekannte Art von Steuerelement: %1").arg(kind));
+        throw LayoutError(QStringLiteral("unbekannte Art von Steuerelement: %1").arg(kind));
     return (*found)->newInstance(Q_ARG(QWidget*, parent));
 }
 
@@ -220,9 +227,9 @@ void LayoutReader::assignField(QObject *control)
     const QMetaObject *meta = form->metaObject();
     const int index = meta->indexOfProperty(name.constData());
     if (index < TForm::staticMetaObject.propertyCount())
-        fail(QStringLiteral("%1 hat kein Feld %2").arg(meta->className(), name));
+        throw LayoutError(QStringLiteral("%1 hat kein Feld %2").arg(meta->className(), name));
     if (!meta->property(index).write(form, QVariant::fromValue(control)))
-        fail(QStringLiteral("das Feld %1.%2 passt nicht zu %3").arg(meta->className(), name, describe(control)));
+        throw LayoutError(QStringLiteral("das Feld %1.%2 passt nicht zu %3").arg(meta->className(), name, describe(control)));
 }
 
 void LayoutReader::checkFields() const
@@ -231,7 +238,7 @@ void LayoutReader::checkFields() const
     for (int index = TForm::staticMetaObject.propertyCount(); index < meta->propertyCount(); ++index) {
         const QMetaProperty field = meta->property(index);
         if (!named.contains(QLatin1String(field.name())))
-            failAt(rootLine, QStringLiteral("das Feld %1.%2 kommt im Layout nicht vor").arg(meta->className(), field.name()));
+            throw located(rootLine, QStringLiteral("das Feld %1.%2 kommt im Layout nicht vor").arg(meta->className(), field.name()));
     }
 }
 
@@ -241,9 +248,9 @@ void LayoutReader::resolveReferences() const
         QObject *control = named.value(reference.name);
         const QMetaObject *wanted = reference.property.metaType().metaObject();
         if (!control || !control->metaObject()->inherits(wanted))
-            failAt(reference.line, QStringLiteral("%1.%2: %3 ist kein %4 des Layouts")
-                                       .arg(reference.object->objectName(), reference.property.name(), reference.name,
-                                            wanted->className()));
+            throw located(reference.line, QStringLiteral("%1.%2: %3 ist kein %4 des Layouts")
+                                              .arg(reference.object->objectName(), reference.property.name(),
+                                                   quoted(reference.name), wanted->className()));
         reference.property.write(reference.object, QVariant(reference.property.metaType(), &control));
     }
 }
@@ -276,29 +283,26 @@ void LayoutReader::appendTabStops(QWidget *parent, QWidget *&previous)
     }
 }
 
-QString LayoutReader::attribute(const char *name)
+QString LayoutReader::attribute(const char *name) const
 {
-    QString value = xml.attributes().value(QLatin1String(name)).toString();
+    const QString value = xml.attributes().value(QLatin1String(name)).toString();
     if (value.isEmpty())
-        fail(QStringLiteral("<%1> ohne Attribut %2").arg(xml.name(), QLatin1String(name)));
+        throw LayoutError(QStringLiteral("<%1> ohne Attribut %2").arg(quoted(xml.name()), QLatin1String(name)));
+    if (value.size() > longestName)
+        throw LayoutError(QStringLiteral("%1 \"%2\" ist länger als %3 Zeichen").arg(QLatin1String(name), quoted(value)).arg(longestName));
     return value;
 }
 
-void LayoutReader::allowAttributes(std::initializer_list<QLatin1String> names)
+void LayoutReader::allowAttributes(std::initializer_list<QLatin1String> names) const
 {
     try {
-        checkAttributes(xml, names);
+        checkAttributes(xml.attributes(), names);
     } catch (const LayoutError &error) {
-        fail(QString::fromUtf8(error.what()));
+        throw LayoutError(QStringLiteral("<%1>: %2").arg(quoted(xml.name()), QString::fromUtf8(error.what())));
     }
 }
 
-void LayoutReader::fail(const QString &message) const
+LayoutError LayoutReader::located(qint64 line, const QString &message) const
 {
-    failAt(xml.lineNumber(), message);
-}
-
-void LayoutReader::failAt(qint64 line, const QString &message) const
-{
-    throw LayoutError(QStringLiteral("%1, Zeile %2: %3").arg(source).arg(line).arg(message));
+    return LayoutError(QStringLiteral("%1, Zeile %2: %3").arg(source).arg(line).arg(message));
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "layouterror.h"
+#include "layoutxml.h"
 
 #include <QHash>
 #include <QList>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QString>
-#include <QXmlStreamReader>
 
 #include <initializer_list>
 
@@ -26,7 +26,9 @@ class TForm;
 //
 // The layout's words are exactly the layer's: its control classes, the properties and
 // events those classes declare, and the properties every windowed control has
-// (TControl). Qt's own properties of the widgets beneath are not among them.
+// (TControl). Qt's own properties of the widgets beneath are not among them. Each
+// property is given once at most, each name is at most 64 characters long, and there
+// are no more objects than the form has fields.
 //
 // Each control is created in stored order, given its properties in stored order, and
 // put into the form's field of its name. Events are bound only when the whole layout
@@ -41,6 +43,8 @@ public:
     void read(QIODevice &device, const QString &source);
 
 private:
+    static constexpr qsizetype longestName = 64;
+
     // A property that names another control, set once every control exists.
     struct Reference
     {
@@ -60,9 +64,10 @@ private:
     void readRoot();
     void readObject(QWidget *parent);
     void readMembers(QObject *object);
-    void readProperty(QObject *object);
-    bool readEvent(QObject *object, const QByteArray &name);
-    QVariant readValue(QObject *object, const QMetaProperty &property);
+    void readMember(QObject *object, const QString &member);
+    void readProperty(QObject *object, const QMetaProperty &property, bool common);
+    void readEvent(EventSource *source, const QMetaMethod &event);
+    QVariant readValue(const QMetaProperty &property);
     QObject *createControl(const QString &kind, QWidget *parent);
     void assignField(QObject *control);
     void checkFields() const;
@@ -70,13 +75,12 @@ private:
     void bindEvents() const;
     void setTabOrder();
     void appendTabStops(QWidget *parent, QWidget *&previous);
-    QString attribute(const char *name);
-    void allowAttributes(std::initializer_list<QLatin1String> names);
-    [[noreturn]] void fail(const QString &message) const;
-    [[noreturn]] void failAt(qint64 line, const QString &message) const;
+    QString attribute(const char *name) const;
+    void allowAttributes(std::initializer_list<QLatin1String> names) const;
+    LayoutError located(qint64 line, const QString &message) const;
 
     TForm *form;
-    QXmlStreamReader xml;
+    LayoutXml xml;
     QString source;
     qint64 rootLine = 0;
     QList<Reference> references;

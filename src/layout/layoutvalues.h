@@ -3,18 +3,26 @@
 
 #pragma once
 
-#include <QMetaEnum>
-#include <QMetaType>
+#include <QMetaProperty>
+#include <QString>
 #include <QVariant>
+#include <QXmlStreamAttributes>
 
 #include <initializer_list>
 
-class QXmlStreamReader;
+// What the values of a stored layout mean. A value is the text of its property's
+// element, or, for a font or a picture, the attributes of an empty element. Only values
+// the window can hold are taken: every integer lies within ±32767 (a window system's
+// coordinates), sizes are not negative, a timer's interval is any count of
+// milliseconds from 0, a font is 1 to 256 pixels high, and a picture is one of the
+// program's own, embedded under ":/assets/".
+// Each function throws LayoutError naming the value it cannot take.
 
-// Throws LayoutError when the element xml stands on has an attribute other than names.
-void checkAttributes(const QXmlStreamReader &xml, std::initializer_list<QLatin1String> names);
+// Whether property takes its value from attributes rather than from text.
+bool isGivenByAttributes(const QMetaProperty &property);
 
-// Reads the value of the property element that xml stands on, as the given type, and
-// leaves xml at the element's end. An enumeration is read by its key names. Throws
-// LayoutError, naming the value, when it is not one of that type.
-QVariant readLayoutValue(QXmlStreamReader &xml, QMetaType type, const QMetaEnum &enumeration = {});
+QVariant valueOfText(const QString &text, const QMetaProperty &property);
+QVariant valueOfAttributes(const QXmlStreamAttributes &attributes, const QMetaProperty &property);
+
+// Throws unless every one of attributes is among names.
+void checkAttributes(const QXmlStreamAttributes &attributes, std::initializer_list<QLatin1String> names);
