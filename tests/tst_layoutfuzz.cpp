@@ -63,14 +63,18 @@ const char *const numbers[] = {
     "2147483648", "99999999999999999999", "1e3", "0x10", " 7 ", "+5",
 };
 // What may be put between two elements, or into one.
-const QByteArray snippets[] = {
-    "&amp;", "&#0;", "&#xD800;", "&nix;", "<![CDATA[Text]]>", "<?anweisung x?>", "<!-- Kommentar -->",
-    " Text ", "<!DOCTYPE object [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>", "<x:Left xmlns:x=\"urn:x\">1</x:Left>",
-    "\xff\xfe", "\xc3", "<object class=\"TButton\" name=\"Button3\"/>", "<Left>5</Left>", "<OnClick>Image1Click</OnClick>",
-    "<Font name=\"Courier New\" height=\"19\" charset=\"ANSI_CHARSET\" color=\"clRed\" style=\"fsBold\"/>",
-    QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300),
-    "<Caption>" + QByteArray(3000, 'x') + "</Caption>", QByteArray(5000, ' '),
-};
+const QList<QByteArray> &snippets()
+{
+    static const QList<QByteArray> all{
+        "&amp;", "&#0;", "&#xD800;", "&nix;", "<![CDATA[Text]]>", "<?anweisung x?>", "<!-- Kommentar -->",
+        " Text ", "<!DOCTYPE object [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>", "<x:Left xmlns:x=\"urn:x\">1</x:Left>",
+        "\xff\xfe", "\xc3", "<object class=\"TButton\" name=\"Button3\"/>", "<Left>5</Left>", "<OnClick>Image1Click</OnClick>",
+        "<Font name=\"Courier New\" height=\"19\" charset=\"ANSI_CHARSET\" color=\"clRed\" style=\"fsBold\"/>",
+        QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300),
+        "<Caption>" + QByteArray(3000, 'x') + "</Caption>", QByteArray(5000, ' '),
+    };
+    return all;
+}
 
 // One random change of a layout after another, each with a line that says what it was.
 class Mutator
@@ -166,7 +170,7 @@ private:
 
     QByteArray insertSnippet(QByteArray layout, QString &what)
     {
-        const QByteArray &snippet = snippets[random.bounded(int(std::size(snippets)))];
+        const QByteArray &snippet = snippets().at(random.bounded(int(snippets().size())));
         qsizetype at = layout.indexOf('>', random.bounded(int(layout.size())));
         at = at < 0 ? layout.size() : at + 1;
         what = QStringLiteral("\"%1\" put in after byte %2").arg(QString::fromUtf8(snippet.left(60))).arg(at);

@@ -285,7 +285,7 @@ void LayoutReader::appendTabStops(QWidget *parent, QWidget *&previous)
 
 QString LayoutReader::attribute(const char *name) const
 {
-    const QString value = xml.attributes().value(QLatin1String(name)).toString();
+    QString value = xml.attributes().value(QLatin1String(name)).toString();
     if (value.isEmpty())
         throw LayoutError(QStringLiteral("<%1> ohne Attribut %2").arg(quoted(xml.name()), QLatin1String(name)));
     if (value.size() > longestName)

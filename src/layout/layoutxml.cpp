@@ -7,6 +7,7 @@
 
 #include <QIODevice>
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -17,13 +18,16 @@ namespace {
 // spans a line feed, so the lines can be checked one by one.
 qint64 lineWithBadBytes(const QByteArray &bytes)
 {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QVarLengthArray<QChar, 256> decoded;
     qint64 line = 1;
     for (qsizetype start = 0; start <= bytes.size(); ++line) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = decoder(QByteArrayView(bytes).sliced(start, end - start));
+        const QByteArrayView text = QByteArrayView(bytes).sliced(start, end - start);
+        decoded.resize(decoder.requiredSpace(text.size()));
+        decoder.appendToBuffer(decoded.data(), text);
         if (decoder.hasError())
             return line;
         start = end + 1;
