@@ -20,7 +20,9 @@ set(CPACK_PACKAGE_DESCRIPTION "Eighteen flying chickens jump to random places in
 pace set with a speed bar from one jump a second to one every millisecond.
 Click a chicken while a game is on and it disappears; the eighteenth hit
 makes a pair of chequered finish flags blink. The game's texts are German.")
-# Computed by dpkg-shlibdeps from the libraries the program links.
+# The faces the layout's fonts stand for, and whatever dpkg-shlibdeps adds from the
+# libraries the program links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform, and its German texts (context menus, standard buttons).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
-# Runs a command on a private X server of its own and ends the server afterwards:
+# Runs a command on a private X server of its own, in a session with its own runtime
+# folder where none is set, and ends the server afterwards:
 #   bash scripts/xserver.sh COMMAND [ARGUMENTS...]
 # The server picks a free display itself and tells which (-displayfd), so two runs
 # never share one; the command's exit code is this script's. Exits 77 when Xvfb is
@@ -31,6 +32,11 @@ if [ -z "$number" ] || ! kill -0 "$server" 2>/dev/null; then
 fi
 
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+# A desktop session has a runtime folder of its own; without one, Qt complains.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 status=0
 "$@" || status=$?
 exit "$status"

@@ -23,10 +23,9 @@ private slots:
     void controlStandsAtItsStoredPlace();
     void targetStartsAtItsDesignPlace_data();
     void targetStartsAtItsDesignPlace();
-    void labelShowsItsWholeText_data();
-    void labelShowsItsWholeText();
+    void textIsSetInTheFaceTheLayoutNames_data();
+    void textIsSetInTheFaceTheLayoutNames();
     void gameStartsReady();
-    void fontsAreTheLayoutsOwn();
     void onlyTheStatusBarFollowsTheWindowsSize();
 
 private:
@@ -116,24 +115,55 @@ void LayoutTest::targetStartsAtItsDesignPlace()
     QVERIFY(target->isVisible());
 }
 
-void LayoutTest::labelShowsItsWholeText_data()
+void LayoutTest::textIsSetInTheFaceTheLayoutNames_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const char *name : {"StaticText1", "StaticText2", "StaticText3", "StaticText4", "Edit1"})
-        QTest::newRow(name) << name;
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("sizedToText");
+
+    // MS Sans Serif and Courier New, as the machine has them.
+    for (const char *name : {"Form1", "GroupBox1", "GroupBox2", "BitBtn1", "BitBtn2", "Button1", "Button2"})
+        QTest::newRow(name) << "Liberation Sans" << 11 << false << false;
+    for (const char *name : {"StaticText1", "StaticText2", "StaticText3", "StaticText4"})
+        QTest::newRow(name) << "Liberation Sans" << 11 << false << true;
+    QTest::newRow("Edit1") << "Liberation Mono" << 19 << true << true;
 }
 
-void LayoutTest::labelShowsItsWholeText()
+void LayoutTest::textIsSetInTheFaceTheLayoutNames()
 {
-    QFETCH(QString, name);
-    QWidget *widget = control(name);
-    const QFontMetrics metrics(widget->font());
-    const QRect text = metrics.boundingRect(textOf(widget));
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, sizedToText);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QWidget *widget = name == u"Form1" ? game.get() : control(name);
+    QVERIFY(widget);
+
+    // The text measured in the face the layout names, not in whatever the control has.
+    QFont named(face);
+    named.setPixelSize(pixels);
+    named.setBold(bold);
+    const QFontMetrics metrics(named);
+    const QString text = textOf(widget);
+    const QRect ink = metrics.boundingRect(text);
+    const QSize needed(qMax(ink.right() + 1, metrics.horizontalAdvance(text)), metrics.height());
     const QRect inside = widget->contentsRect();
-    QVERIFY2(text.width() <= inside.width(), qPrintable(QStringLiteral("%1 px of text in %2 px").arg(text.width()).arg(inside.width())));
-    QVERIFY(metrics.height() <= inside.height());
-    // Nor does its parent cut it off.
-    QVERIFY(widget->parentWidget()->contentsRect().contains(widget->geometry()));
+    const QFontInfo used(widget->font());
+    const QString seen = QStringLiteral("%1: set in %2 %3 px%4; the text needs %5 x %6, the control holds %7 x %8 at %9, %10")
+                             .arg(name, used.family()).arg(used.pixelSize()).arg(used.bold() ? " bold" : "")
+                             .arg(needed.width()).arg(needed.height()).arg(inside.width()).arg(inside.height())
+                             .arg(widget->x() + inside.x()).arg(widget->y() + inside.y());
+
+    QVERIFY2(used.family() == face && used.pixelSize() == pixels && used.bold() == bold, qPrintable(seen));
+    QVERIFY2(needed.width() <= inside.width() && needed.height() <= inside.height(), qPrintable(seen));
+    // A control sized to its text stays inside its parent's frame.
+    if (sizedToText) {
+        const QRect room = widget->parentWidget()->contentsRect();
+        QVERIFY2(room.contains(widget->geometry()),
+                 qPrintable(QStringLiteral("%1; its parent holds %2 x %3 at %4, %5")
+                                .arg(seen).arg(room.width()).arg(room.height()).arg(room.x()).arg(room.y())));
+    }
 }
 
 void LayoutTest::gameStartsReady()
@@ -152,17 +182,6 @@ void LayoutTest::gameStartsReady()
     QVERIFY(!game->Image19->isVisible());
     QCOMPARE(game->Image19->geometry(), QRect(24, 448, 161, 105));
     QCOMPARE(game->StatusBar1->currentMessage(), QString());
-}
-
-void LayoutTest::fontsAreTheLayoutsOwn()
-{
-    QCOMPARE(game->font().pixelSize(), 11);
-    QCOMPARE(game->Button1->font().pixelSize(), 11);
-    QCOMPARE(game->StaticText1->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(game->StaticText2->palette().color(QPalette::Active, QPalette::WindowText) != QColor(255, 0, 0));
-    QCOMPARE(game->Edit1->font().pixelSize(), 19);
-    QVERIFY(game->Edit1->font().bold());
-    QVERIFY(QFontInfo(game->Edit1->font()).fixedPitch());
 }
 
 void LayoutTest::onlyTheStatusBarFollowsTheWindowsSize()

@@ -6,9 +6,9 @@
 #include "accessiblefactory.h"
 #include "eventsource.h"
 #include "platformstart.h"
+#include "systemfonts.h"
 
 #include <QAccessible>
-#include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,17 +31,13 @@ int &argumentCountHoldingMessages()
     return argumentCount;
 }
 
-// The layouts name Windows fonts. Where they are missing, fonts of the same metrics
-// stand in, so that every caption keeps the width it was laid out for; left alone,
-// fontconfig would pick a wider face.
-void substituteFonts()
+// The game starts and plays without the faces its layouts were drawn with, but says
+// once which are missing and where they come from.
+void reportMissingFaces()
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
-                                QStringLiteral("DejaVu Sans Mono")});
+    const QString missing = SystemFonts::missingFaces();
+    if (!missing.isEmpty())
+        std::fprintf(stderr, "%s: %s\n", programName, qUtf8Printable(missing));
 }
 
 } // namespace
@@ -54,7 +50,7 @@ TApplication::TApplication()
     QAccessible::installFactory(accessibleInterfaceFor);
     EventSource::setErrorReport(&TApplication::ShowException);
     setApplicationName(QStringLiteral("zielfeld"));
-    substituteFonts();
+    reportMissingFaces();
 }
 
 TApplication::~TApplication()

@@ -5,6 +5,7 @@
 
 #include "layouterror.h"
 #include "systemcolours.h"
+#include "systemfonts.h"
 #include "tfont.h"
 #include "tpicture.h"
 
@@ -96,8 +97,12 @@ TFont readFont(const QXmlStreamAttributes &attributes)
     if (!style.isEmpty() && style != u"fsBold")
         throw LayoutError(QStringLiteral("\"%1\" ist kein bekannter Schriftstil").arg(quoted(style)));
 
+    const QString name = attributes.value(QLatin1String("name")).toString();
+    const QString family = SystemFonts::family(name);
+    if (family.isEmpty())
+        throw LayoutError(QStringLiteral("\"%1\" ist keine bekannte Schrift").arg(quoted(name)));
     TFont font;
-    font.font.setFamily(attributes.value(QLatin1String("name")).toString());
+    font.font.setFamily(family);
     font.font.setPixelSize(readInteger(attributes.value(QLatin1String("height")).toString(), fontHeight));
     font.font.setBold(style == u"fsBold");
     font.color = readColour(attributes.value(QLatin1String("color")).toString());

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "systemfonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QList>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+struct Face
+{
+    const char *layoutName;
+    const char *family;
+    const char *package;
+    bool fixedPitch;
+};
+
+// Liberation Sans has the metrics the captions were laid out with; Liberation Mono is
+// metric-compatible with Courier New.
+const Face faces[] = {
+    {"MS Sans Serif", "Liberation Sans", "fonts-liberation2", false},
+    {"Courier New", "Liberation Mono", "fonts-liberation2", true},
+};
+
+// A family that fontconfig merely maps to another (Sans Serif, Monospace) is no face.
+bool isFace(const QString &family)
+{
+    return QFontInfo(QFont(family)).family() == family;
+}
+
+// How wide family sets the letters and digits of a caption, at the layouts' size.
+int widthOf(const QString &family)
+{
+    QFont font(family);
+    font.setPixelSize(11);
+    return QFontMetrics(font).horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ 0123456789"));
+}
+
+// Of the machine's faces for Latin script of the pitch wanted, the narrowest; among
+// equals, the first by name, so that the choice does not depend on the database's order.
+QString narrowest(bool fixedPitch)
+{
+    QString chosen;
+    int chosenWidth = 0;
+    QStringList families = QFontDatabase::families(QFontDatabase::Latin);
+    families.sort();
+    for (const QString &family : std::as_const(families)) {
+        if (QFontDatabase::isFixedPitch(family) != fixedPitch || QFontDatabase::isPrivateFamily(family) || !isFace(family))
+            continue;
+        const int width = widthOf(family);
+        if (chosen.isEmpty() || width < chosenWidth) {
+            chosen = family;
+            chosenWidth = width;
+        }
+    }
+    return chosen;
+}
+
+struct Resolved
+{
+    QString layoutName;
+    QString family;
+    const Face *face;
+};
+
+// Looked up once, at the first use, which comes when the first layout is read.
+const QList<Resolved> &resolved()
+{
+    static const QList<Resolved> table = [] {
+        QList<Resolved> all;
+        const QStringList families = QFontDatabase::families();
+        for (const Face &face : faces) {
+            const QString family = QLatin1String(face.family);
+            all.append({QLatin1String(face.layoutName), families.contains(family) ? family : narrowest(face.fixedPitch), &face});
+        }
+        return all;
+    }();
+    return table;
+}
+
+} // namespace
+
+namespace SystemFonts {
+
+QString family(const QString &layoutName)
+{
+    const QList<Resolved> &table = resolved();
+    const auto found = std::find_if(table.cbegin(), table.cend(),
+                                    [&layoutName](const Resolved &entry) { return entry.layoutName == layoutName; });
+    return found == table.cend() ? QString() : found->family;
+}
+
+QString missingFaces()
+{
+    QStringList missing;
+    for (const Resolved &entry : resolved()) {
+        if (entry.family != QLatin1String(entry.face->family))
+            missing.append(QStringLiteral("%1 (Paket %2), an ihrer Stelle steht %3")
+                               .arg(QLatin1String(entry.face->family), QLatin1String(entry.face->package),
+                                    entry.family.isEmpty() ? QStringLiteral("Qts Vorgabe") : entry.family));
+    }
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("es fehlen Schriften, die Beschriftungen weichen vom Entwurf ab: %1")
+        .arg(missing.join(QStringLiteral("; ")));
+}
+
+} // namespace SystemFonts
