@@ -9,4 +9,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-package --parallel "$(nproc)"
-(cd build-package && cpack -G DEB)
+# CPack gives the package's outer members the modes of the umask.
+(cd build-package && umask 022 && cpack -G DEB)

@@ -10,8 +10,8 @@ packages=(
     # building and running
     cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
-    # the icon's bitmap sizes, and the Debian package
-    librsvg2-bin dpkg-dev file
+    # the icon's bitmap sizes, and the Debian package, built twice to compare
+    librsvg2-bin dpkg-dev file faketime diffoscope-minimal
     # Wayland, and playing without a screen over VNC
     qt6-wayland x11vnc
     # the tests: a private X server and its tools, a headless Wayland compositor, and

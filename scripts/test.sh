@@ -12,6 +12,6 @@ ctest --test-dir build --output-on-failure --timeout 300
 
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
 cmake --build build-sanitized --parallel "$(nproc)"
-# The package, the licensing and the static analysis are the same whatever the build;
-# they are checked above.
-ctest --test-dir build-sanitized --output-on-failure --timeout 600 --exclude-regex '^(package|licensing|lint)$'
+# The package, its reproducibility, the licensing and the static analysis are the same
+# whatever the build; they are checked above.
+ctest --test-dir build-sanitized --output-on-failure --timeout 600 --exclude-regex '^(package|reproducible|licensing|lint)$'

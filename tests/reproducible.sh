@@ -1,0 +1,54 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# The Debian package is the same, byte for byte, when the same sources are built again
+# elsewhere and later: a copy of the sources in another folder, its files newly dated,
+# is built with another umask, time zone, locale and number of jobs, under a clock a
+# year ahead where faketime is installed, and packaged; its package must equal the one
+# of the given build. On a difference, diffoscope tells where it lies.
+# Usage: reproducible.sh SOURCE_DIR BUILD_DIR BUILD_TYPE
+set -u
+source_dir=$1
+build=$2
+type=$3
+for tool in cpack sha256sum; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# As Debian's own tools do; CPack gives the package's outer members the umask's modes.
+umask 022
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/first" >"$work/first.log" 2>&1 \
+    || { cat "$work/first.log"; echo "FAIL: cpack could not package $build"; exit 1; }
+
+# The sources as they stand, without any build folder; both packages are of one time.
+copy="$work/elsewhere/zielfeld-$RANDOM"
+mkdir -p "$copy"
+if git -C "$source_dir" rev-parse 2>/dev/null; then
+    git -C "$source_dir" ls-files -co --exclude-standard -z | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" --touch -xf -
+else
+    tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" --touch -xf -
+fi
+export SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH=$(sed -n 's/^set(ENV{SOURCE_DATE_EPOCH} "\([0-9]*\)")$/\1/p' "$build/CPackEnvironment.cmake")
+clock=()
+command -v faketime >/dev/null && clock=(faketime -f +365d)
+(
+    cd "$copy" && umask 002 && export TZ=Pacific/Auckland LC_ALL=C.UTF-8 &&
+    "${clock[@]}" cmake -S . -B build -DCMAKE_BUILD_TYPE="$type" -DBUILD_TESTING=OFF &&
+    "${clock[@]}" cmake --build build --parallel 1
+) >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log"; echo "FAIL: the copy did not build"; exit 1; }
+cpack -G DEB --config "$copy/build/CPackConfig.cmake" -B "$work/second" >>"$work/second.log" 2>&1 \
+    || { tail -n 30 "$work/second.log"; echo "FAIL: cpack could not package the copy"; exit 1; }
+
+first=$(ls "$work"/first/*.deb)
+second=$(ls "$work"/second/*.deb)
+if cmp -s "$first" "$second"; then
+    echo "ok the same package twice$([ ${#clock[@]} -gt 0 ] && echo ", the second built a year later"): $(sha256sum "$first" | cut -d' ' -f1)"
+    exit 0
+fi
+echo "FAIL: the packages differ"
+sha256sum "$first" "$second"
+command -v diffoscope >/dev/null && diffoscope --text - "$first" "$second" | head -n 120
+exit 1
