@@ -23,11 +23,14 @@ private slots:
     void cleanup();
 
 private:
-    // Answers the next error box, whenever it opens, remembering what it showed.
-    void answerErrorBox();
+    // Answers every error box as soon as it opens, counting them and remembering what
+    // the first one showed: a handler that fails again and again fails the test in
+    // seconds rather than leaving it waiting on a box nobody closes.
+    void answerErrorBoxes();
     void raiseEvent(FixtureForm &form, const QString &event);
 
     QTimer boxWatch;
+    int boxes = 0;
     QString shownTitle;
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
@@ -42,18 +45,20 @@ public:
     LayoutlessForm() = default;
 };
 
-void HandlerErrorTest::answerErrorBox()
+void HandlerErrorTest::answerErrorBoxes()
 {
+    boxes = 0;
     shownText.clear();
     boxWatch.setInterval(5);
     boxWatch.callOnTimeout(this, [this] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        boxWatch.stop();
-        shownTitle = box->windowTitle();
-        shownText = box->text();
-        shownIcon = box->icon();
+        if (++boxes == 1) {
+            shownTitle = box->windowTitle();
+            shownText = box->text();
+            shownIcon = box->icon();
+        }
         box->accept();
     });
     boxWatch.start();
@@ -107,7 +112,7 @@ void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn()
     FixtureForm::standardFailure = standard;
     if (event == u"window creation")
         FixtureForm::failingHandler = handler;
-    answerErrorBox();
+    answerErrorBoxes();
     std::unique_ptr<FixtureForm> form = createForm<FixtureForm>();
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -128,13 +133,14 @@ void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn()
     QTRY_COMPARE(form->calls.value(handler), event == u"window creation" ? 1 : 2);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->reached, QStringLiteral("fertig"));
+    QCOMPARE(boxes, 1);
 }
 
 void HandlerErrorTest::unreadableLayoutEndsTheStart()
 {
     auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
     LayoutlessForm *form = nullptr;
-    answerErrorBox();
+    answerErrorBoxes();
     application->CreateForm(form);
 
     QVERIFY(!form);

@@ -4,6 +4,8 @@
 #include "gamefixture.h"
 #include "testmain.h"
 
+#include <QImage>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +27,8 @@ private slots:
     void blinkingTogglesEvery200Milliseconds();
     void blinkingOutlastsStopUntilRetry();
     void secondWinBlinksAgain();
+    void screenShowsEveryChange_data();
+    void screenShowsEveryChange();
 
 private:
     void hitAll();
@@ -226,6 +230,47 @@ void HitsTest::secondWinBlinksAgain()
     QVERIFY(game->Timer19->isEnabled());
     game->Timer19Timer(game->Timer19);
     QVERIFY(!game->Image19->isVisible());
+}
+
+void HitsTest::screenShowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a hit hides its target") << "hit";
+    QTest::newRow("the eighteenth hit shows the flags") << "win";
+    QTest::newRow("a blink hides the flags") << "blink";
+    QTest::newRow("retry shows the targets and the flags") << "retry";
+    QTest::newRow("a jump moves the targets") << "jump";
+}
+
+// What the screen shows is what the window has drawn when it last was asked to, not a
+// drawing made afresh, as grabbing the window would: a change that asks for no repaint
+// leaves the old picture on the screen.
+void HitsTest::screenShowsEveryChange()
+{
+    QFETCH(QString, change);
+    clickOn(*game, game->Button1);
+    game->Timer1->setEnabled(false);
+    if (change == u"hit") {
+        clickAt(*game, pointOf(*game, game->Image5));
+    } else if (change == u"retry") {
+        clickAt(*game, pointOf(*game, game->Image5));
+        clickAt(*game, pointOf(*game, game->Image12));
+        clickOn(*game, game->Button2);
+        clickOn(*game, game->BitBtn1);
+    } else if (change == u"jump") {
+        game->Timer1Timer(game->Timer1);
+    } else {
+        hitAll();
+        game->Timer19->setEnabled(false);
+        if (change == u"blink")
+            game->Timer19Timer(game->Timer19);
+    }
+
+    const auto onScreen = [this] {
+        return game->screen()->grabWindow(game->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage drawn = game->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTRY_COMPARE_WITH_TIMEOUT(onScreen(), drawn, 10000);
 }
 
 ZIELFELD_TEST_MAIN(HitsTest)

@@ -21,11 +21,8 @@ private slots:
     void windowTakesItsStoredPlaceAndSize();
     void controlStandsAtItsStoredPlace_data();
     void controlStandsAtItsStoredPlace();
-    void targetStartsAtItsDesignPlace_data();
-    void targetStartsAtItsDesignPlace();
     void textIsSetInTheFaceTheLayoutNames_data();
     void textIsSetInTheFaceTheLayoutNames();
-    void gameStartsReady();
     void onlyTheStatusBarFollowsTheWindowsSize();
 
 private:
@@ -53,28 +50,51 @@ static QString textOf(const QWidget *widget)
     return QString();
 }
 
+// Every control and picture of the window, as the player first sees it: the one table
+// of the layout's places, texts, pictures and states among the tests.
 void LayoutTest::controlStandsAtItsStoredPlace_data()
 {
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("picture");
 
-    QTest::newRow("Panel1") << "Form1" << QRect(0, 0, 969, 585) << "" << true;
-    QTest::newRow("GroupBox1") << "Panel1" << QRect(0, 16, 745, 569) << "Zielfeld" << true;
-    QTest::newRow("GroupBox2") << "Panel1" << QRect(768, 16, 193, 561) << "Steuerung" << true;
-    QTest::newRow("BitBtn1") << "GroupBox2" << QRect(8, 88, 177, 25) << "&Wiederholen" << false;
-    QTest::newRow("BitBtn2") << "GroupBox2" << QRect(8, 120, 177, 25) << "S&chließen" << true;
-    QTest::newRow("Button1") << "GroupBox2" << QRect(8, 24, 177, 25) << "... und Los geht's!!!" << true;
-    QTest::newRow("Button2") << "GroupBox2" << QRect(8, 56, 177, 25) << "OK - fertsch!!!" << false;
-    QTest::newRow("ScrollBar1") << "GroupBox2" << QRect(24, 200, 17, 177) << "" << true;
-    QTest::newRow("Edit1") << "GroupBox2" << QRect(24, 408, 33, 30) << "0" << false;
-    QTest::newRow("StatusBar1") << "Form1" << QRect(0, 588, 972, 19) << "" << true;
+    QTest::newRow("Panel1") << "Form1" << QRect(0, 0, 969, 585) << "" << true << true << "";
+    QTest::newRow("GroupBox1") << "Panel1" << QRect(0, 16, 745, 569) << "Zielfeld" << true << true << "";
+    QTest::newRow("GroupBox2") << "Panel1" << QRect(768, 16, 193, 561) << "Steuerung" << true << true << "";
+    QTest::newRow("BitBtn1") << "GroupBox2" << QRect(8, 88, 177, 25) << "&Wiederholen" << false << true << "";
+    QTest::newRow("BitBtn2") << "GroupBox2" << QRect(8, 120, 177, 25) << "S&chließen" << true << true << "";
+    QTest::newRow("Button1") << "GroupBox2" << QRect(8, 24, 177, 25) << "... und Los geht's!!!" << true << true << "";
+    QTest::newRow("Button2") << "GroupBox2" << QRect(8, 56, 177, 25) << "OK - fertsch!!!" << false << true << "";
+    QTest::newRow("ScrollBar1") << "GroupBox2" << QRect(24, 200, 17, 177) << "" << true << true << "";
+    QTest::newRow("Edit1") << "GroupBox2" << QRect(24, 408, 33, 30) << "0" << false << true << "";
+    QTest::newRow("StatusBar1") << "Form1" << QRect(0, 588, 972, 19) << "" << true << true << "";
     // The labels size themselves to their text, so only their corner is fixed here.
-    QTest::newRow("StaticText1") << "GroupBox2" << QRect(56, 168, -1, -1) << "Hühner-Geschwindigkeit" << true;
-    QTest::newRow("StaticText2") << "GroupBox2" << QRect(56, 360, -1, -1) << "1000 ms" << true;
-    QTest::newRow("StaticText3") << "GroupBox2" << QRect(56, 200, -1, -1) << "1 ms" << true;
-    QTest::newRow("StaticText4") << "GroupBox2" << QRect(24, 392, -1, -1) << "Trefferzahl" << true;
+    QTest::newRow("StaticText1") << "GroupBox2" << QRect(56, 168, -1, -1) << "Hühner-Geschwindigkeit" << true << true << "";
+    QTest::newRow("StaticText2") << "GroupBox2" << QRect(56, 360, -1, -1) << "1000 ms" << true << true << "";
+    QTest::newRow("StaticText3") << "GroupBox2" << QRect(56, 200, -1, -1) << "1 ms" << true << true << "";
+    QTest::newRow("StaticText4") << "GroupBox2" << QRect(24, 392, -1, -1) << "Trefferzahl" << true << true << "";
+
+    // The targets at their design places, flying left or, mirrored, right.
+    struct Target
+    {
+        QPoint place;
+        bool flyingRight;
+    };
+    const Target targets[] = {
+        {{32, 24}, false},   {{248, 160}, true}, {{344, 16}, false},  {{576, 376}, true},  {{304, 304}, false},
+        {{80, 392}, true},   {{456, 480}, false}, {{552, 232}, false}, {{56, 120}, true},   {{32, 320}, false},
+        {{440, 128}, true},  {{608, 48}, true},   {{304, 400}, false}, {{40, 488}, false},  {{448, 336}, false},
+        {{192, 56}, true},   {{136, 248}, true},  {{216, 480}, true},
+    };
+    for (int number = 1; number <= 18; ++number) {
+        const Target &target = targets[number - 1];
+        QTest::addRow("Image%d", number) << "GroupBox1" << QRect(target.place, QSize(89, 73)) << "" << true << true
+                                         << (target.flyingRight ? "mirrored :/assets/chicken.svg" : ":/assets/chicken.svg");
+    }
+    QTest::newRow("Image19") << "GroupBox2" << QRect(24, 448, 161, 105) << "" << true << false << ":/assets/flags.svg";
 }
 
 void LayoutTest::controlStandsAtItsStoredPlace()
@@ -83,36 +103,26 @@ void LayoutTest::controlStandsAtItsStoredPlace()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(bool, enabled);
+    QFETCH(bool, shown);
+    QFETCH(QString, picture);
 
-    QWidget *widget = control(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QObject *object = game->findChild<QObject *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(object);
+    QCOMPARE(object->parent()->objectName(), parent);
+    if (auto *image = qobject_cast<TImage *>(object)) {
+        QCOMPARE(image->geometry(), geometry);
+        QCOMPARE(image->isVisible(), shown);
+        const TPicture drawn = image->picture();
+        QCOMPARE(drawn.isMirrored() ? QStringLiteral("mirrored ") + drawn.source() : drawn.source(), picture);
+        return;
+    }
+    auto *widget = qobject_cast<QWidget *>(object);
     QCOMPARE(widget->pos(), geometry.topLeft());
     if (geometry.width() > 0)
         QCOMPARE(widget->size(), geometry.size());
     QCOMPARE(textOf(widget), text);
     QCOMPARE(widget->isEnabled(), enabled);
-    QVERIFY(widget->isVisible());
-}
-
-void LayoutTest::targetStartsAtItsDesignPlace_data()
-{
-    QTest::addColumn<QPoint>("place");
-    const QPoint places[] = {{32, 24},   {248, 160}, {344, 16},  {576, 376}, {304, 304}, {80, 392},
-                             {456, 480}, {552, 232}, {56, 120},  {32, 320},  {440, 128}, {608, 48},
-                             {304, 400}, {40, 488},  {448, 336}, {192, 56},  {136, 248}, {216, 480}};
-    for (int number = 1; number <= 18; ++number)
-        QTest::addRow("Image%d", number) << places[number - 1];
-}
-
-void LayoutTest::targetStartsAtItsDesignPlace()
-{
-    QFETCH(QPoint, place);
-    auto *target = game->findChild<TImage *>(QString::fromLatin1(QTest::currentDataTag()));
-    QVERIFY(target);
-    QCOMPARE(target->parent(), game->GroupBox1);
-    QCOMPARE(target->geometry(), QRect(place, QSize(89, 73)));
-    QVERIFY(target->isVisible());
+    QCOMPARE(widget->isVisible(), shown);
 }
 
 void LayoutTest::textIsSetInTheFaceTheLayoutNames_data()
@@ -164,24 +174,6 @@ void LayoutTest::textIsSetInTheFaceTheLayoutNames()
                  qPrintable(QStringLiteral("%1; its parent holds %2 x %3 at %4, %5")
                                 .arg(seen).arg(room.width()).arg(room.height()).arg(room.x()).arg(room.y())));
     }
-}
-
-void LayoutTest::gameStartsReady()
-{
-    QVERIFY(game->Button1->isEnabled());
-    QVERIFY(!game->Button2->isEnabled());
-    QVERIFY(!game->BitBtn1->isEnabled());
-    QVERIFY(!game->Timer1->isEnabled());
-    QCOMPARE(game->Timer1->interval(), 1000);
-    QVERIFY(!game->Timer19->isEnabled());
-    QCOMPARE(game->Timer19->interval(), 200);
-    QCOMPARE(game->ScrollBar1->position(), 500);
-    QCOMPARE(game->ScrollBar1->minimum(), 1);
-    QCOMPARE(game->ScrollBar1->maximum(), 1000);
-    QCOMPARE(game->ScrollBar1->orientation(), Qt::Vertical);
-    QVERIFY(!game->Image19->isVisible());
-    QCOMPARE(game->Image19->geometry(), QRect(24, 448, 161, 105));
-    QCOMPARE(game->StatusBar1->currentMessage(), QString());
 }
 
 void LayoutTest::onlyTheStatusBarFollowsTheWindowsSize()

@@ -96,6 +96,8 @@ void ModelTest::everyStateIsOneTheRulesAllow()
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): %4").arg(seed).arg(number).arg(event, broken)));
     }
     qInfo("seed %u: %d events in %d windows, %d games won", seed, eventsPerSeed, episodes, wins);
+    // Were clicks to stop reaching the targets, every rule would hold at no hits at all.
+    QVERIFY2(wins >= 3, qPrintable(QStringLiteral("seed %1: only %2 games won").arg(seed).arg(wins)));
     game.reset();
 }
 
@@ -126,7 +128,10 @@ QString ModelTest::clickSomewhere()
     QPoint point(random.bounded(game->width()), random.bounded(game->height()));
     const int aim = random.bounded(10);
     if (aim < 6) {
-        const TImage *target = targets().at(random.bounded(18));
+        // As a player does, at a target still shown, where there is one.
+        QList<TImage *> shown = targets();
+        shown.removeIf([](const TImage *target) { return !target->isVisible(); });
+        const TImage *target = shown.isEmpty() ? targets().at(random.bounded(18)) : shown.at(random.bounded(int(shown.size())));
         point = pointOf(*game, target, QPoint(random.bounded(89), random.bounded(73)));
     } else if (aim < 8) {
         QWidget *controls[] = {game->Button1, game->Button2, game->ScrollBar1, game->Edit1};

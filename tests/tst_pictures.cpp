@@ -21,8 +21,6 @@ private slots:
     void rightFlyingChickenIsTheExactMirror();
     void scaledScreenGetsAPictureOfItsOwnResolution_data();
     void scaledScreenGetsAPictureOfItsOwnResolution();
-    void targetHoldsItsChicken_data();
-    void targetHoldsItsChicken();
     void targetIsCutByItsFrame();
     void winPictureIsCutByItsFrame();
     void targetIsCutByTheFieldsEdge();
@@ -150,22 +148,6 @@ void PicturesTest::scaledScreenGetsAPictureOfItsOwnResolution()
     const QImage enlarged = imageOf(target->picture()).scaled(pixels);
     QVERIFY(rendered != enlarged);
     QVERIFY(sameArea(surface, rendered, QRect(QPoint(0, 0), surface.size().boundedTo(pixels))));
-}
-
-void PicturesTest::targetHoldsItsChicken_data()
-{
-    QTest::addColumn<bool>("flyingRight");
-    const QList<int> right{2, 4, 6, 9, 11, 12, 16, 17, 18};
-    for (int number = 1; number <= 18; ++number)
-        QTest::addRow("Image%d", number) << right.contains(number);
-}
-
-void PicturesTest::targetHoldsItsChicken()
-{
-    QFETCH(bool, flyingRight);
-    auto *target = game->findChild<TImage *>(QString::fromLatin1(QTest::currentDataTag()));
-    QCOMPARE(target->picture().source(), QStringLiteral(":/assets/chicken.svg"));
-    QCOMPARE(target->picture().isMirrored(), flyingRight);
 }
 
 void PicturesTest::targetIsCutByItsFrame()

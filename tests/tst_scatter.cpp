@@ -6,12 +6,15 @@
 #include "random.h"
 #include "testmain.h"
 
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTime>
+
+#include <algorithm>
 
 // Each tick of the movement timer puts every target at a new random place.
 class ScatterTest : public GameTest
@@ -33,21 +36,18 @@ private:
     QList<TImage *> targets() const { return game->GroupBox1->findChildren<TImage *>(); }
 };
 
-// Records what a widget paints.
+// Records what a widget paints, one region a paint.
 class PaintRecorder : public QObject
 {
 public:
     explicit PaintRecorder(QWidget *watched) { watched->installEventFilter(this); }
-    QRegion painted;
-    int paints = 0;
+    QList<QRegion> paints;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent *>(event)->region();
-            ++paints;
-        }
+        if (event->type() == QEvent::Paint)
+            paints.append(static_cast<QPaintEvent *>(event)->region());
         return QObject::eventFilter(watched, event);
     }
 };
@@ -132,17 +132,16 @@ void ScatterTest::startDoesNotSeedAgain()
 
 void ScatterTest::firstJumpComesAFullSecondAfterStart()
 {
-    QSignalSpy ticks(game->Timer1, &TTimer::OnTimer);
-    const QPoint designPlace = game->Image1->geometry().topLeft();
+    // The bar shows 500, yet the first jump, and each after it, comes 1000 ms later.
+    QList<qint64> jumps;
     QElapsedTimer clock;
+    connect(game->Timer1, &TTimer::OnTimer, this, [&jumps, &clock] { jumps.append(clock.elapsed()); });
     clock.start();
     clickOn(*game, game->Button1);
 
-    QTest::qWait(900);
-    QCOMPARE(ticks.count(), 0);
-    QCOMPARE(game->Image1->geometry().topLeft(), designPlace);
-    QVERIFY(ticks.wait(1000));
-    QVERIFY(clock.elapsed() >= 998);
+    QVERIFY(QTest::qWaitFor([&jumps] { return jumps.size() >= 2; }, 2000 + 2 * eventWait));
+    QVERIFY2(jumps.at(0) >= 998, qPrintable(QString::number(jumps.at(0))));
+    QVERIFY2(jumps.at(1) - jumps.at(0) >= 998, qPrintable(QString::number(jumps.at(1) - jumps.at(0))));
 }
 
 void ScatterTest::stopFreezesTheTargets()
@@ -151,30 +150,35 @@ void ScatterTest::stopFreezesTheTargets()
     QTest::keyClick(game->windowHandle(), Qt::Key_Home);
     clickOn(*game, game->Button1);
     QSignalSpy ticks(game->Timer1, &TTimer::OnTimer);
-    QVERIFY(ticks.wait(1000));
+    QVERIFY(ticks.wait(eventWait));
     clickOn(*game, game->Button2);
 
+    // Were the timer still running, it would tick many times at 1 ms in this while.
     const QPoint frozen = game->Image9->geometry().topLeft();
+    ticks.clear();
     QTest::qWait(100);
+    QCOMPARE(ticks.count(), 0);
     QCOMPARE(game->Image9->geometry().topLeft(), frozen);
 }
 
 void ScatterTest::jumpRepaintsTheOldAndTheNewPlace()
 {
     PaintRecorder canvas(ImageCanvas::of(game->GroupBox1));
-    QTest::qWait(100);
-    canvas.painted = QRegion();
     const QRect before = game->Image5->geometry();
 
     game->Image5->setLeft(120);
     game->Image5->setTop(470);
 
-    QTRY_VERIFY(!canvas.painted.isEmpty());
-    QTest::qWait(50);
-    QVERIFY(canvas.painted.contains(before));
-    QVERIFY(canvas.painted.contains(game->Image5->geometry()));
-    // Only what changed: far from both places nothing is drawn again.
-    QVERIFY(!canvas.painted.contains(QPoint(700, 30)));
+    // The jump's paint covers both places and only what lies between them: far from
+    // both, nothing is drawn again. Other paints, should the platform ask for any,
+    // come on their own.
+    const QRect after = game->Image5->geometry();
+    const auto jumpsPaint = [&] {
+        return std::any_of(canvas.paints.cbegin(), canvas.paints.cend(), [&](const QRegion &painted) {
+            return painted.contains(before) && painted.contains(after) && !painted.contains(QPoint(700, 30));
+        });
+    };
+    QVERIFY2(QTest::qWaitFor(jumpsPaint, eventWait), qPrintable(QDebug::toString(canvas.paints)));
 }
 
 void ScatterTest::fastestSpeedPaintsAtMostOncePerFrame()
@@ -185,12 +189,15 @@ void ScatterTest::fastestSpeedPaintsAtMostOncePerFrame()
     QElapsedTimer clock;
     clock.start();
     clickOn(*game, game->Button1);
-    canvas.paints = 0;
 
+    // A 1 ms timer ticks far more often than a screen shows frames; a busy machine
+    // ticks and paints less, never more.
+    QVERIFY(QTest::qWaitFor([&canvas] { return !canvas.paints.isEmpty(); }, eventWait));
     QTest::qWait(500);
+    const qsizetype paints = canvas.paints.size();
     const qreal frames = qreal(clock.elapsed()) * game->screen()->refreshRate() / 1000.0;
-    QVERIFY2(canvas.paints <= frames + 2, qPrintable(QStringLiteral("%1 paints in %2 frames").arg(canvas.paints).arg(frames)));
-    QVERIFY2(ticks.count() > canvas.paints, qPrintable(QStringLiteral("%1 ticks, %2 paints").arg(ticks.count()).arg(canvas.paints)));
+    QVERIFY2(qreal(paints) <= frames + 2,
+             qPrintable(QStringLiteral("%1 paints in %2 frames, %3 ticks").arg(paints).arg(frames).arg(ticks.count())));
 }
 
 ZIELFELD_TEST_MAIN(ScatterTest)
