@@ -4,7 +4,10 @@
 #include "gamefixture.h"
 
 #include "createform.h"
+#include "testmain.h"
 
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -14,9 +17,18 @@ std::unique_ptr<TForm1> openGame()
     std::unique_ptr<TForm1> game = createForm<TForm1>();
     game->show();
     game->activateWindow();
-    if (!QTest::qWaitForWindowActive(game.get()))
+    if (!QTest::qWaitForWindowActive(game.get(), eventWait))
         qFatal("the game window did not become active");
+    if (!QTest::qWaitFor([&game] { return screenShowsTheWindow(*game); }, eventWait))
+        qFatal("the game window was not drawn");
     return game;
+}
+
+bool screenShowsTheWindow(TForm1 &game)
+{
+    // On the offscreen platform a window grabbed from the screen is what it last drew.
+    const QImage shown = game.screen()->grabWindow(game.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return shown == game.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void clickAt(TForm1 &game, const QPoint &windowPoint)

@@ -13,8 +13,14 @@
 
 class QWidget;
 
-// The game window as the program opens it, shown and active, with no hits counted.
+// The game window as the program opens it, shown, active and drawn on the screen, with
+// no hits counted.
 std::unique_ptr<TForm1> openGame();
+
+// Whether the screen shows what the window would draw now. The screen shows what the
+// window drew when it last was asked to, so a change that asks for no repaint leaves
+// the old picture there; grabbing the window instead would draw it afresh.
+bool screenShowsTheWindow(TForm1 &game);
 
 // A left click as the player makes it: through the window, to whatever lies at the
 // given point of the window.

@@ -4,8 +4,6 @@
 #include "gamefixture.h"
 #include "testmain.h"
 
-#include <QImage>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -190,12 +188,12 @@ void HitsTest::blinkingTogglesEvery200Milliseconds()
     QElapsedTimer clock;
     clock.start();
 
-    QVERIFY(blinks.wait(1000));
+    QVERIFY(blinks.wait(eventWait));
     QVERIFY(clock.elapsed() >= 198);
     QVERIFY(!game->Image19->isVisible());
-    QVERIFY(blinks.wait(1000));
+    QVERIFY(blinks.wait(eventWait));
     QVERIFY(game->Image19->isVisible());
-    QVERIFY(blinks.wait(1000));
+    QVERIFY(blinks.wait(eventWait));
     QVERIFY(!game->Image19->isVisible());
 }
 
@@ -242,9 +240,6 @@ void HitsTest::screenShowsEveryChange_data()
     QTest::newRow("a jump moves the targets") << "jump";
 }
 
-// What the screen shows is what the window has drawn when it last was asked to, not a
-// drawing made afresh, as grabbing the window would: a change that asks for no repaint
-// leaves the old picture on the screen.
 void HitsTest::screenShowsEveryChange()
 {
     QFETCH(QString, change);
@@ -266,11 +261,7 @@ void HitsTest::screenShowsEveryChange()
             game->Timer19Timer(game->Timer19);
     }
 
-    const auto onScreen = [this] {
-        return game->screen()->grabWindow(game->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage drawn = game->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QTRY_COMPARE_WITH_TIMEOUT(onScreen(), drawn, 10000);
+    QVERIFY(QTest::qWaitFor([this] { return screenShowsTheWindow(*game); }, eventWait));
 }
 
 ZIELFELD_TEST_MAIN(HitsTest)

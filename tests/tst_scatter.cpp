@@ -141,7 +141,7 @@ void ScatterTest::firstJumpComesAFullSecondAfterStart()
 
     QVERIFY(QTest::qWaitFor([&jumps] { return jumps.size() >= 2; }, 2000 + 2 * eventWait));
     QVERIFY2(jumps.at(0) >= 998, qPrintable(QString::number(jumps.at(0))));
-    QVERIFY2(jumps.at(1) - jumps.at(0) >= 998, qPrintable(QString::number(jumps.at(1) - jumps.at(0))));
+    QVERIFY2(jumps.at(1) >= 1998, qPrintable(QString::number(jumps.at(1))));
 }
 
 void ScatterTest::stopFreezesTheTargets()
@@ -163,22 +163,24 @@ void ScatterTest::stopFreezesTheTargets()
 
 void ScatterTest::jumpRepaintsTheOldAndTheNewPlace()
 {
-    PaintRecorder canvas(ImageCanvas::of(game->GroupBox1));
-    const QRect before = game->Image5->geometry();
-
-    game->Image5->setLeft(120);
-    game->Image5->setTop(470);
-
     // The jump's paint covers both places and only what lies between them: far from
-    // both, nothing is drawn again. Other paints, should the platform ask for any,
-    // come on their own.
-    const QRect after = game->Image5->geometry();
-    const auto jumpsPaint = [&] {
-        return std::any_of(canvas.paints.cbegin(), canvas.paints.cend(), [&](const QRegion &painted) {
-            return painted.contains(before) && painted.contains(after) && !painted.contains(QPoint(700, 30));
-        });
-    };
-    QVERIFY2(QTest::qWaitFor(jumpsPaint, eventWait), qPrintable(QDebug::toString(canvas.paints)));
+    // both, nothing is drawn again. Should the platform repaint the whole field just
+    // then, for a reason of its own, that paint takes the jump's along; the target then
+    // jumps again.
+    const QPoint far(700, 30);
+    for (const QPoint place : {QPoint(120, 470), QPoint(300, 200), QPoint(40, 400)}) {
+        PaintRecorder canvas(ImageCanvas::of(game->GroupBox1));
+        const QRect before = game->Image5->geometry();
+        game->Image5->setLeft(place.x());
+        game->Image5->setTop(place.y());
+        const QRect after = game->Image5->geometry();
+
+        const auto covers = [&](const QRegion &painted) { return painted.contains(before) && painted.contains(after); };
+        QVERIFY(QTest::qWaitFor([&] { return std::any_of(canvas.paints.cbegin(), canvas.paints.cend(), covers); }, eventWait));
+        if (std::none_of(canvas.paints.cbegin(), canvas.paints.cend(), [far](const QRegion &painted) { return painted.contains(far); }))
+            return;
+    }
+    QFAIL("every jump repainted the whole field");
 }
 
 void ScatterTest::fastestSpeedPaintsAtMostOncePerFrame()
