@@ -14,7 +14,9 @@ command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is missing (apt-get install xvf
 
 work=$(mktemp -d)
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/log" &
+# An X server resets itself whenever its last client leaves, and refuses whoever
+# connects meanwhile; the accessibility bus, for one, connects and leaves as it starts.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 stop() {
     kill "$server" 2>/dev/null || true

@@ -3,21 +3,27 @@
 # SPDX-License-Identifier: MIT
 
 """Plays a whole game through the desktop's accessibility bus, as a screen reader or a
-switch-access tool would: finds the game in the tree, presses Start, hits all eighteen
-targets through their actions, reads the count, watches the win picture blink, presses
-Stop, Retry and Close, and checks that the program ends with exit code 0.
+switch-access tool would, started after the game: finds the game in the tree, presses
+Start, hits all eighteen targets through their actions, reads the count, watches the
+win picture blink, presses Stop, Retry and Close, and checks that the program ends with
+exit code 0.
 
-Usage: accessibility_game.py PROGRAM (on an X server and an accessibility bus)."""
+Usage: accessibility_game.py PROGRAM (on an X server and a session whose accessibility
+bus comes up when this script first asks for it)."""
 
+import importlib.util
+import shutil
 import subprocess
 import sys
 import time
 
-try:
-    import pyatspi
-except ImportError:
+if importlib.util.find_spec("pyatspi") is None:
     print("SKIP: pyatspi is missing (apt-get install python3-pyatspi)")
     sys.exit(77)
+if shutil.which("xdotool") is None:
+    print("SKIP: xdotool is missing (apt-get install xdotool)")
+    sys.exit(77)
+pyatspi = None
 
 APP_NAMES = ("org.zielfeld.Zielfeld", "zielfeld")
 
@@ -77,8 +83,14 @@ def print_tree(root, depth=0):
 
 
 def main(program):
+    global pyatspi
     game = subprocess.Popen([program], stderr=subprocess.PIPE, text=True)
     try:
+        # Only once the game's window is up does the screen reader start, and with it
+        # the accessibility bus: the game must come into the tree all the same.
+        subprocess.run(["xdotool", "search", "--sync", "--name", "allerhand mit Ereignissen"],
+                       stdout=subprocess.DEVNULL, timeout=30, check=True)
+        import pyatspi
         return play(game)
     except Exception as error:
         print(f"FAIL: {error!r}")
