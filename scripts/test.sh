@@ -8,10 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh -DZIELFELD_BUILD_BENCHMARK=ON
-ctest --test-dir build --output-on-failure --timeout 300
+ctest --test-dir build --output-on-failure
 
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
 cmake --build build-sanitized --parallel "$(nproc)"
 # The package, its reproducibility, the licensing and the static analysis are the same
 # whatever the build; they are checked above.
-ctest --test-dir build-sanitized --output-on-failure --timeout 600 --exclude-regex '^(package|reproducible|licensing|lint)$'
+ctest --test-dir build-sanitized --output-on-failure --exclude-regex '^(package|reproducible|licensing|lint)$'

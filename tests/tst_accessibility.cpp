@@ -178,7 +178,7 @@ void AccessibilityTest::changesAreAnnounced()
     QVERIFY(heard.contains({game->Edit1, QAccessible::TextUpdated}));
     QVERIFY(heard.contains({game->Image3, QAccessible::StateChanged}));
     game->Image3->setLeft(100);
-    QTRY_VERIFY(heard.contains({game->Image3, QAccessible::LocationChanged}));
+    QVERIFY(QTest::qWaitFor([this] { return heard.contains({game->Image3, QAccessible::LocationChanged}); }, eventWait));
 }
 
 void AccessibilityTest::fastestSpeedAnnouncesAPlaceAtMostOncePerFrame()
@@ -188,14 +188,16 @@ void AccessibilityTest::fastestSpeedAnnouncesAPlaceAtMostOncePerFrame()
     QElapsedTimer clock;
     clock.start();
     clickOn(*game, game->Button1);
-    QTest::qWait(400);
-    const qreal frames = qreal(clock.elapsed()) * game->screen()->refreshRate() / 1000.0;
-
     const auto placesOf = [](QObject *image) {
         return std::count(heard.cbegin(), heard.cend(), QPair<QObject *, QAccessible::Event>{image, QAccessible::LocationChanged});
     };
-    QVERIFY(placesOf(game->Image1) > 0);
-    QVERIFY2(placesOf(game->Image1) <= frames + 2, qPrintable(QStringLiteral("%1 in %2 frames").arg(placesOf(game->Image1)).arg(frames)));
+
+    // A busy machine announces less, never more.
+    QVERIFY(QTest::qWaitFor([&] { return placesOf(game->Image1) > 0; }, eventWait));
+    QTest::qWait(400);
+    const qreal frames = qreal(clock.elapsed()) * game->screen()->refreshRate() / 1000.0;
+    QVERIFY2(qreal(placesOf(game->Image1)) <= frames + 2,
+             qPrintable(QStringLiteral("%1 in %2 frames").arg(placesOf(game->Image1)).arg(frames)));
 }
 
 ZIELFELD_TEST_MAIN(AccessibilityTest)

@@ -115,11 +115,11 @@ void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn()
     answerErrorBoxes();
     std::unique_ptr<FixtureForm> form = createForm<FixtureForm>();
     form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), eventWait));
 
     FixtureForm::failingHandler = handler;
     raiseEvent(*form, event);
-    QTRY_VERIFY(!shownText.isEmpty());
+    QVERIFY(QTest::qWaitFor([this] { return !shownText.isEmpty(); }, eventWait));
 
     QTEST(shownText, "shown");
     QCOMPARE(shownTitle, QStringLiteral("Zielfeld"));
@@ -130,7 +130,9 @@ void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn()
     // The program goes on: the same event, and any other, are handled as ever.
     FixtureForm::failingHandler.clear();
     raiseEvent(*form, event);
-    QTRY_COMPARE(form->calls.value(handler), event == u"window creation" ? 1 : 2);
+    const int calls = event == u"window creation" ? 1 : 2;
+    QVERIFY2(QTest::qWaitFor([&] { return form->calls.value(handler) == calls; }, eventWait),
+             qPrintable(QStringLiteral("%1 calls").arg(form->calls.value(handler))));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(form->reached, QStringLiteral("fertig"));
     QCOMPARE(boxes, 1);
@@ -144,7 +146,7 @@ void HandlerErrorTest::unreadableLayoutEndsTheStart()
     application->CreateForm(form);
 
     QVERIFY(!form);
-    QTRY_VERIFY(!shownText.isEmpty());
+    QVERIFY(QTest::qWaitFor([this] { return !shownText.isEmpty(); }, eventWait));
     QVERIFY2(shownText.contains(QStringLiteral("LayoutlessForm")), qPrintable(shownText));
     QCOMPARE(application->Run(), 1);
 }

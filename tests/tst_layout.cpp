@@ -183,7 +183,9 @@ void LayoutTest::onlyTheStatusBarFollowsTheWindowsSize()
         before.insert(widget, widget->geometry());
 
     game->resize(1200, 800);
-    QTRY_COMPARE(game->StatusBar1->geometry(), QRect(0, 781, 1200, 19));
+    const QRect docked(0, 781, 1200, 19);
+    QVERIFY2(QTest::qWaitFor([this, docked] { return game->StatusBar1->geometry() == docked; }, eventWait),
+             qPrintable(QDebug::toString(game->StatusBar1->geometry())));
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (it.key() != game->StatusBar1 && !game->StatusBar1->isAncestorOf(it.key()))
             QCOMPARE(it.key()->geometry(), it.value());

@@ -242,7 +242,7 @@ bool raise(QObject *control, const QMetaMethod &event)
         QSignalSpy ticks(timer, &TTimer::OnTimer);
         timer->setInterval(1);
         timer->setEnabled(true);
-        const bool ticked = ticks.wait(5000);
+        const bool ticked = ticks.wait(eventWait);
         timer->setEnabled(false);
         return ticked;
     } else {

@@ -85,7 +85,7 @@ void LayoutReaderTest::tabOrderFollowsTheStoredNumbers()
     readInto(form, fixtureLayout());
     form.show();
     form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(QTest::qWaitForWindowActive(&form, eventWait));
     form.ScrollBar1->setFocus();
 
     for (QWidget *next : {static_cast<QWidget *>(form.Button2), static_cast<QWidget *>(form.Button1),

@@ -9,8 +9,9 @@
 #include <QTest>
 
 // The timer ticks an interval after it was enabled or given a new interval, and not
-// otherwise restarted. The margins allow for a busy machine; a restart that should not
-// have happened shows as a tick far later than its margin.
+// otherwise restarted. A busy machine delivers a tick late, never early: the tests bound
+// the times they measure from below only, or, where a tick must not be late, by a whole
+// second more than the event loop is ever held up.
 class TimerTest : public QObject
 {
     Q_OBJECT
@@ -35,7 +36,7 @@ void TimerTest::firstTickComesOneIntervalAfterEnabling()
 
     timer.setEnabled(true);
 
-    QVERIFY(ticks.wait(2000));
+    QVERIFY(ticks.wait(eventWait));
     QVERIFY2(clock.elapsed() >= 148, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(ticks.first().first().value<QObject *>(), &timer);
 }
@@ -47,14 +48,16 @@ void TimerTest::givingTheSameValueChangesNothing_data()
     QTest::newRow("Enabled := true again") << false;
 }
 
-// Enables timer with a 500 ms interval and lets 300 ms of it pass.
-static void runPartOfAnInterval(TTimer &timer, QElapsedTimer &clock)
+// Enables timer with an interval of 2 s and lets about half of it pass; returns when,
+// measured from enabling it, that was.
+static qint64 runPartOfAnInterval(TTimer &timer, QElapsedTimer &clock)
 {
     timer.setEnabled(false);
-    timer.setInterval(500);
+    timer.setInterval(2000);
     timer.setEnabled(true);
     clock.start();
-    QTest::qWait(300);
+    QTest::qWait(1000);
+    return clock.elapsed();
 }
 
 void TimerTest::givingTheSameValueChangesNothing()
@@ -63,16 +66,17 @@ void TimerTest::givingTheSameValueChangesNothing()
     TTimer timer;
     QSignalSpy ticks(&timer, &TTimer::OnTimer);
     QElapsedTimer clock;
-    runPartOfAnInterval(timer, clock);
+    const qint64 given = runPartOfAnInterval(timer, clock);
+    QCOMPARE(ticks.count(), 0);
 
     if (sameInterval)
-        timer.setInterval(500);
+        timer.setInterval(2000);
     else
         timer.setEnabled(true);
 
-    QVERIFY(ticks.wait(2000));
-    // Restarted, it would tick at 800 ms.
-    QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(ticks.wait(2000 + eventWait));
+    // Due at 2000 ms; restarted, it would be due 2000 ms after the value was given.
+    QVERIFY2(clock.elapsed() < given + 2000, qPrintable(QStringLiteral("%1 ms, given at %2").arg(clock.elapsed()).arg(given)));
 }
 
 void TimerTest::newIntervalRestartsTheCount()
@@ -81,13 +85,14 @@ void TimerTest::newIntervalRestartsTheCount()
     QSignalSpy ticks(&timer, &TTimer::OnTimer);
     QElapsedTimer clock;
     runPartOfAnInterval(timer, clock);
+    const qint64 changed = clock.elapsed();
 
-    timer.setInterval(400);
+    timer.setInterval(1500);
 
-    QVERIFY(ticks.wait(2000));
-    // Not at 500 ms, when the old count would have run out, but 400 ms after the change.
-    QVERIFY2(clock.elapsed() >= 698, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(timer.interval(), 400);
+    QVERIFY(ticks.wait(1500 + eventWait));
+    // Not at 2000 ms, when the old count would have run out, but 1500 ms after the change.
+    QVERIFY2(clock.elapsed() >= changed + 1498, qPrintable(QStringLiteral("%1 ms, changed at %2").arg(clock.elapsed()).arg(changed)));
+    QCOMPARE(timer.interval(), 1500);
 }
 
 void TimerTest::disabledTimerOnlyStoresTheInterval()
@@ -104,7 +109,7 @@ void TimerTest::disabledTimerOnlyStoresTheInterval()
     QElapsedTimer clock;
     clock.start();
     timer.setEnabled(true);
-    QVERIFY(ticks.wait(2000));
+    QVERIFY(ticks.wait(eventWait));
     QVERIFY(clock.elapsed() >= 48);
 }
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Starts the program natively on Wayland, on a headless weston of its own, and reads
-# from the protocol log that its window announces the desktop id as its app id and that
-# nothing goes wrong. Usage: wayland.sh PROGRAM APP_ID
+# from the protocol log that its window announces the desktop id as its app id, that its
+# first frame is shown, and that nothing goes wrong. Usage: wayland.sh PROGRAM APP_ID
 set -u
 program=$1
 id=$2
@@ -20,22 +20,31 @@ socket=wayland-zielfeld
 weston --backend=headless-backend.so --socket=$socket --idle-time=0 >"$runtime/weston.log" 2>&1 &
 compositor=$!
 trap 'kill $compositor 2>/dev/null; wait $compositor 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done
+# Waits, 20 s at the most, until the command succeeds.
+await() { for _ in $(seq 200); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+await test -S "$runtime/$socket"
 if ! kill -0 $compositor 2>/dev/null || [ ! -S "$runtime/$socket" ]; then
     echo "FAIL: weston did not start"; cat "$runtime/weston.log"; exit 1
 fi
 
+failures=0
 log=$runtime/game.log
 env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
 game=$!
-for _ in $(seq 100); do grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$log" && break; sleep 0.1; done
-sleep 1
+# The first frame is shown when the compositor answers the frame callback that came
+# with the window's first buffer.
+shown() {
+    local callback
+    callback=$(grep -m 1 -o 'wl_surface@[0-9]*\.frame(new id wl_callback@[0-9]*)' "$log" | grep -o '[0-9]*)$' | tr -d ')')
+    [ -n "$callback" ] && grep -q "wl_callback@$callback\.done" "$log"
+}
+await shown && echo "ok the window's first frame is shown" || { echo "FAIL: no frame shown"; failures=1; }
 running=yes
 kill -0 $game 2>/dev/null || running=no
 kill $game 2>/dev/null
 wait $game 2>/dev/null
 
-failures=0
 if grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$id\")" "$log"; then
     echo "ok the window announces the app id $id"
 else
