@@ -6,6 +6,8 @@
 #include "createform.h"
 #include "testmain.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -19,9 +21,16 @@ std::unique_ptr<TForm1> openGame()
     game->activateWindow();
     if (!QTest::qWaitForWindowActive(game.get(), eventWait))
         qFatal("the game window did not become active");
-    if (!QTest::qWaitFor([&game] { return screenShowsTheWindow(*game); }, eventWait))
+    if (!settleScreen(*game))
         qFatal("the game window was not drawn");
     return game;
+}
+
+bool settleScreen(TForm1 &game)
+{
+    // The activation, for one, asks for a repaint that changes nothing on the screen.
+    QCoreApplication::sendPostedEvents(&game, QEvent::UpdateRequest);
+    return QTest::qWaitFor([&game] { return screenShowsTheWindow(game); }, eventWait);
 }
 
 bool screenShowsTheWindow(TForm1 &game)

@@ -21,6 +21,9 @@ std::unique_ptr<TForm1> openGame();
 // window drew when it last was asked to, so a change that asks for no repaint leaves
 // the old picture there; grabbing the window instead would draw it afresh.
 bool screenShowsTheWindow(TForm1 &game);
+// Draws whatever the window has been asked to draw by now, and waits until the screen
+// shows the window: no repaint asked for earlier can then cover for a change to come.
+bool settleScreen(TForm1 &game);
 
 // A left click as the player makes it: through the window, to whatever lies at the
 // given point of the window.

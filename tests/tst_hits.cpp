@@ -29,13 +29,15 @@ private slots:
     void screenShowsEveryChange();
 
 private:
-    void hitAll();
+    // Hits the first count targets in number order.
+    void hitAll(int count = 18);
+    void play(const QString &step);
     QPoint fieldPoint(const QPoint &point) const { return game->GroupBox1->mapTo(game.get(), point); }
 };
 
-void HitsTest::hitAll()
+void HitsTest::hitAll(int count)
 {
-    for (int number = 1; number <= 18; ++number) {
+    for (int number = 1; number <= count; ++number) {
         auto *target = game->findChild<TImage *>(QStringLiteral("Image%1").arg(number));
         clickAt(*game, pointOf(*game, target));
     }
@@ -232,36 +234,49 @@ void HitsTest::secondWinBlinksAgain()
 
 void HitsTest::screenShowsEveryChange_data()
 {
+    QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("change");
-    QTest::newRow("a hit hides its target") << "hit";
-    QTest::newRow("the eighteenth hit shows the flags") << "win";
-    QTest::newRow("a blink hides the flags") << "blink";
-    QTest::newRow("retry shows the targets and the flags") << "retry";
-    QTest::newRow("a jump moves the targets") << "jump";
+    QTest::newRow("a hit hides its target") << QStringList{"start"} << "hit Image5";
+    QTest::newRow("the eighteenth hit shows the flags") << QStringList{"start", "hit all but Image18"} << "hit Image18";
+    QTest::newRow("a blink hides the flags") << QStringList{"start", "hit all but Image18", "hit Image18"} << "blink";
+    QTest::newRow("retry shows the targets and the flags")
+        << QStringList{"start", "hit Image5", "hit Image12", "stop"} << "retry";
+    QTest::newRow("a jump moves the targets") << QStringList{"start"} << "jump";
 }
 
 void HitsTest::screenShowsEveryChange()
 {
+    QFETCH(QStringList, before);
     QFETCH(QString, change);
-    clickOn(*game, game->Button1);
-    game->Timer1->setEnabled(false);
-    if (change == u"hit") {
-        clickAt(*game, pointOf(*game, game->Image5));
-    } else if (change == u"retry") {
-        clickAt(*game, pointOf(*game, game->Image5));
-        clickAt(*game, pointOf(*game, game->Image12));
-        clickOn(*game, game->Button2);
-        clickOn(*game, game->BitBtn1);
-    } else if (change == u"jump") {
-        game->Timer1Timer(game->Timer1);
-    } else {
-        hitAll();
-        game->Timer19->setEnabled(false);
-        if (change == u"blink")
-            game->Timer19Timer(game->Timer19);
-    }
+    for (const QString &step : std::as_const(before))
+        play(step);
+    QVERIFY(settleScreen(*game));
+
+    play(change);
 
     QVERIFY(QTest::qWaitFor([this] { return screenShowsTheWindow(*game); }, eventWait));
+}
+
+// One step of a game, with both timers held still so that only the step changes the
+// picture.
+void HitsTest::play(const QString &step)
+{
+    if (step == u"start")
+        clickOn(*game, game->Button1);
+    else if (step == u"stop")
+        clickOn(*game, game->Button2);
+    else if (step == u"retry")
+        clickOn(*game, game->BitBtn1);
+    else if (step == u"jump")
+        game->Timer1Timer(game->Timer1);
+    else if (step == u"blink")
+        game->Timer19Timer(game->Timer19);
+    else if (step == u"hit all but Image18")
+        hitAll(17);
+    else if (step.startsWith(u"hit "))
+        clickAt(*game, pointOf(*game, game->findChild<TImage *>(step.mid(4))));
+    game->Timer1->setEnabled(false);
+    game->Timer19->setEnabled(false);
 }
 
 ZIELFELD_TEST_MAIN(HitsTest)
