@@ -119,7 +119,9 @@ void HandlerErrorTest::thrownErrorIsShownAndTheLoopGoesOn()
 
     FixtureForm::failingHandler = handler;
     raiseEvent(*form, event);
-    QVERIFY(QTest::qWaitFor([this] { return !shownText.isEmpty(); }, eventWait));
+    // The box opens while the handler's event is handled, and is answered there; only a
+    // timer's tick comes later.
+    QVERIFY(QTest::qWaitFor([&] { return form->calls.value(handler) == 1; }, eventWait));
 
     QTEST(shownText, "shown");
     QCOMPARE(shownTitle, QStringLiteral("Zielfeld"));
