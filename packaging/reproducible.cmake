@@ -2,30 +2,12 @@
 # SPDX-License-Identifier: MIT
 
 # The same sources build into the same bytes, wherever they lie and whenever they are
-# built. The build records no time at all; the package records SOURCE_DATE_EPOCH for
-# every file: as given by whoever builds (Debian's tools set it), else the time of the
-# last commit, else the date of the newest entry of the changelog.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(ZIELFELD_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-else()
-    find_package(Git QUIET)
-    if(GIT_FOUND)
-        execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
-                        OUTPUT_VARIABLE ZIELFELD_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-                        ERROR_QUIET)
-    endif()
-    if(NOT ZIELFELD_SOURCE_DATE_EPOCH)
-        file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog signature REGEX "^ -- .*>  " LIMIT_COUNT 1)
-        string(REGEX REPLACE "^ -- .*>  " "" released "${signature}")
-        execute_process(COMMAND date -u -d "${released}" +%s
-                        OUTPUT_VARIABLE ZIELFELD_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
-    endif()
-endif()
-if(NOT ZIELFELD_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "No build time found: set SOURCE_DATE_EPOCH, or build from git or with packaging/changelog")
-endif()
+# built. The build records no time at all; the package records the time of the sources
+# for every file (see sourcedate.cmake), found now so that a configure without one fails.
+set(ZIELFELD_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/sourcedate.cmake)
 
-# CPack takes the time from its configuration.
+# CPack asks for the time again each time it runs.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpackenv.cmake.in ${PROJECT_BINARY_DIR}/CPackEnvironment.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackEnvironment.cmake)
 

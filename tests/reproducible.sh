@@ -5,13 +5,14 @@
 # elsewhere and later: a copy of the sources in another folder, its files newly dated,
 # is built with another umask, time zone, locale and number of jobs, under a clock a
 # year ahead where faketime is installed, and packaged; its package must equal the one
-# of the given build. On a difference, diffoscope tells where it lies.
+# of the given build. On a difference, diffoscope tells where it lies. Then the copy
+# gets a newer commit without a new configure: its package must carry the commit's time.
 # Usage: reproducible.sh SOURCE_DIR BUILD_DIR BUILD_TYPE
 set -u
 source_dir=$1
 build=$2
 type=$3
-for tool in cpack sha256sum; do
+for tool in cpack sha256sum git dpkg-deb; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
 work=$(mktemp -d)
@@ -30,8 +31,15 @@ if git -C "$source_dir" rev-parse 2>/dev/null; then
 else
     tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" --touch -xf -
 fi
-export SOURCE_DATE_EPOCH
-SOURCE_DATE_EPOCH=$(sed -n 's/^set(ENV{SOURCE_DATE_EPOCH} "\([0-9]*\)")$/\1/p' "$build/CPackEnvironment.cmake")
+# The copy is a repository of its own whose one commit bears the time of the sources.
+epoch=$(cmake -DZIELFELD_SOURCE_DIR="$source_dir" -P "$source_dir/packaging/sourcedate.cmake" 2>&1)
+[[ $epoch =~ ^[0-9]+$ ]] || { echo "$epoch"; echo "FAIL: the sources have no time"; exit 1; }
+commit() { # TIME
+    GIT_COMMITTER_DATE="@$1 +0000" git -C "$copy" -c user.name=test -c user.email=test@localhost \
+        -c commit.gpgsign=false commit -q --allow-empty -m "at $1"
+}
+git -C "$copy" init -q && git -C "$copy" add -A && commit "$epoch" \
+    || { echo "FAIL: could not make the copy a repository"; exit 1; }
 clock=()
 command -v faketime >/dev/null && clock=(faketime -f +365d)
 (
@@ -44,11 +52,19 @@ cpack -G DEB --config "$copy/build/CPackConfig.cmake" -B "$work/second" >>"$work
 
 first=$(ls "$work"/first/*.deb)
 second=$(ls "$work"/second/*.deb)
-if cmp -s "$first" "$second"; then
-    echo "ok the same package twice$([ ${#clock[@]} -gt 0 ] && echo ", the second built a year later"): $(sha256sum "$first" | cut -d' ' -f1)"
-    exit 0
+if ! cmp -s "$first" "$second"; then
+    echo "FAIL: the packages differ"
+    sha256sum "$first" "$second"
+    command -v diffoscope >/dev/null && diffoscope --text - "$first" "$second" | head -n 120
+    exit 1
 fi
-echo "FAIL: the packages differ"
-sha256sum "$first" "$second"
-command -v diffoscope >/dev/null && diffoscope --text - "$first" "$second" | head -n 120
-exit 1
+echo "ok the same package twice$([ ${#clock[@]} -gt 0 ] && echo ", the second built a year later"): $(sha256sum "$first" | cut -d' ' -f1)"
+
+# Whoever packages may set the time; here the commit is to give it.
+later=$((epoch + 86400))
+commit "$later" && env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$copy/build/CPackConfig.cmake" -B "$work/third" >"$work/third.log" 2>&1 \
+    || { tail -n 30 "$work/third.log"; echo "FAIL: cpack could not package the newer commit"; exit 1; }
+expected=$(TZ=UTC date -d "@$later" '+%Y-%m-%d %H:%M')
+got=$(TZ=UTC dpkg-deb -c "$work"/third/*.deb | awk '$NF == "./usr/games/zielfeld" { print $4, $5 }')
+[ "$got" = "$expected" ] || { echo "FAIL: packaged after a newer commit, the game is dated $got, the commit $expected"; exit 1; }
+echo "ok a newer commit, the same build folder: the package carries the commit's time, $expected"
