@@ -202,6 +202,8 @@ void LayoutReaderTest::refusesABrokenLayout_data()
     // Bad bytes named with their line; sizes bounded, and messages kept short.
     QTest::newRow("bad bytes") << QByteArray("<Caption>Zweiter</Caption>") << QByteArray("<Caption>Zw\xff\xfeiter</Caption>")
                                << "UTF-8" << 30;
+    QTest::newRow("a character cut by a line break")
+        << QByteArray("<Caption>Zweiter</Caption>") << QByteArray("<Caption>Zw\xc3\n\xa4iter</Caption>") << "UTF-8" << 30;
     QTest::newRow("huge name") << QByteArray("name=\"Image1\"") << QByteArray("name=\"Image1" + QByteArray(100000, 'x') + "\"")
                                << "Image1xxx" << 23;
     QTest::newRow("huge text") << QByteArray("<Caption>Zweiter</Caption>")

@@ -15,10 +15,11 @@ namespace {
 
 // The first line that is not UTF-8, or 0. Qt's decoder would report bad bytes at the
 // start of whatever block it was decoding; no character but the line feed itself
-// spans a line feed, so the lines can be checked one by one.
+// spans a line feed, so the lines can be checked one by one. Stateless, so that a
+// character cut at a line's end is an error there rather than completed by the next.
 qint64 lineWithBadBytes(const QByteArray &bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QVarLengthArray<QChar, 256> decoded;
     qint64 line = 1;
     for (qsizetype start = 0; start <= bytes.size(); ++line) {
