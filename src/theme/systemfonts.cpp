@@ -65,9 +65,8 @@ QString narrowest(bool fixedPitch)
 
 struct Resolved
 {
-    QString layoutName;
-    QString family;
     const Face *face;
+    QString family;
 };
 
 // Looked up once, at the first use, which comes when the first layout is read.
@@ -78,7 +77,7 @@ const QList<Resolved> &resolved()
         const QStringList families = QFontDatabase::families();
         for (const Face &face : faces) {
             const QString family = QLatin1String(face.family);
-            all.append({QLatin1String(face.layoutName), families.contains(family) ? family : narrowest(face.fixedPitch), &face});
+            all.append({&face, families.contains(family) ? family : narrowest(face.fixedPitch)});
         }
         return all;
     }();
@@ -93,7 +92,7 @@ QString family(const QString &layoutName)
 {
     const QList<Resolved> &table = resolved();
     const auto found = std::find_if(table.cbegin(), table.cend(),
-                                    [&layoutName](const Resolved &entry) { return entry.layoutName == layoutName; });
+                                    [&layoutName](const Resolved &entry) { return layoutName == QLatin1String(entry.face->layoutName); });
     return found == table.cend() ? QString() : found->family;
 }
 
