@@ -84,8 +84,7 @@ void TimerTest::newIntervalRestartsTheCount()
     TTimer timer;
     QSignalSpy ticks(&timer, &TTimer::OnTimer);
     QElapsedTimer clock;
-    runPartOfAnInterval(timer, clock);
-    const qint64 changed = clock.elapsed();
+    const qint64 changed = runPartOfAnInterval(timer, clock);
 
     timer.setInterval(1500);
 
