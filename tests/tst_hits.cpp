@@ -192,6 +192,7 @@ void HitsTest::blinkingTogglesEvery200Milliseconds()
 
     QVERIFY(blinks.wait(eventWait));
     QVERIFY(clock.elapsed() >= 198);
+    QCOMPARE(game->Timer19->interval(), 200);
     QVERIFY(!game->Image19->isVisible());
     QVERIFY(blinks.wait(eventWait));
     QVERIFY(game->Image19->isVisible());

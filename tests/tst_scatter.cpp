@@ -142,6 +142,8 @@ void ScatterTest::firstJumpComesAFullSecondAfterStart()
     QVERIFY(QTest::qWaitFor([&jumps] { return jumps.size() >= 2; }, 2000 + 2 * eventWait));
     QVERIFY2(jumps.at(0) >= 998, qPrintable(QString::number(jumps.at(0))));
     QVERIFY2(jumps.at(1) >= 1998, qPrintable(QString::number(jumps.at(1))));
+    // Nor later: a loaded machine may delay a tick, so the interval itself says so.
+    QCOMPARE(game->Timer1->interval(), 1000);
 }
 
 void ScatterTest::stopFreezesTheTargets()
