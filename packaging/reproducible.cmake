@@ -23,3 +23,7 @@ endif()
 # Nor the umask of whoever installs.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Nor the time of linking, which the MinGW linker writes into a Windows program's header.
+if(MINGW)
+    add_link_options(-Wl,--no-insert-timestamp)
+endif()

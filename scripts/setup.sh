@@ -3,9 +3,22 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what building, running, packaging and testing the game need, when something
-# is missing.
+# is missing:
+#   setup.sh [windows-build | windows-test]
 set -euo pipefail
 
+windows_build=(
+    # Qt and the game cross-built for Windows, the zip and the installer
+    cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev-tools
+    mingw-w64 g++-mingw-w64-x86-64-posix nsis librsvg2-bin icoutils
+    qt6-translations-l10n fonts-liberation2
+)
+if [ "${1:-}" = windows-build ]; then
+    packages=("${windows_build[@]}")
+elif [ "${1:-}" = windows-test ]; then
+    # the Windows build played under Wine on a private X server, and read off its screen
+    packages=("${windows_build[@]}" wine wine64 xvfb xauth xdotool x11-utils imagemagick python3)
+else
 packages=(
     # building and running
     cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
@@ -24,6 +37,7 @@ packages=(
     # and the static analysis
     clazy clang-tidy
 )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -12,6 +12,7 @@ ctest --test-dir build --output-on-failure
 
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
 cmake --build build-sanitized --parallel "$(nproc)"
-# The package, its reproducibility, the licensing and the static analysis are the same
-# whatever the build; they are checked above.
-ctest --test-dir build-sanitized --output-on-failure --exclude-regex '^(package|reproducible|licensing|lint)$'
+# The package, its reproducibility, the licensing, the static analysis and the Windows
+# build are the same whatever the build; they are checked above.
+ctest --test-dir build-sanitized --output-on-failure --exclude-regex '^(package|reproducible|licensing|lint)$' \
+    --label-exclude windows

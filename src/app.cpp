@@ -4,7 +4,8 @@
 #include "eventhandler.h"
 #include "tapplication.h"
 
-int main()
+// The game takes no options; Qt's entry point on Windows calls main with its arguments.
+int main(int, char **)
 {
     TApplication Application;
     Application.setTitle(QStringLiteral("Zielfeld"));

@@ -23,23 +23,9 @@ umask 022
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/first" >"$work/first.log" 2>&1 \
     || { cat "$work/first.log"; echo "FAIL: cpack could not package $build"; exit 1; }
 
-# The sources as they stand, without any build folder; both packages are of one time.
-copy="$work/elsewhere/zielfeld-$RANDOM"
-mkdir -p "$copy"
-if git -C "$source_dir" rev-parse 2>/dev/null; then
-    git -C "$source_dir" ls-files -co --exclude-standard -z | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" --touch -xf -
-else
-    tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" --touch -xf -
-fi
-# The copy is a repository of its own whose one commit bears the time of the sources.
-epoch=$(cmake -DZIELFELD_SOURCE_DIR="$source_dir" -P "$source_dir/packaging/sourcedate.cmake" 2>&1)
-[[ $epoch =~ ^[0-9]+$ ]] || { echo "$epoch"; echo "FAIL: the sources have no time"; exit 1; }
-commit() { # TIME
-    GIT_COMMITTER_DATE="@$1 +0000" git -C "$copy" -c user.name=test -c user.email=test@localhost \
-        -c commit.gpgsign=false commit -q --allow-empty -m "at $1"
-}
-git -C "$copy" init -q && git -C "$copy" add -A && commit "$epoch" \
-    || { echo "FAIL: could not make the copy a repository"; exit 1; }
+# The sources as they stand, in a repository of their own; both packages are of one time.
+source "$(dirname "$0")/sourcecopy.sh"
+copy_sources "$source_dir" "$work/elsewhere/zielfeld-$RANDOM" || exit 1
 clock=()
 command -v faketime >/dev/null && clock=(faketime -f +365d)
 (
@@ -62,7 +48,7 @@ echo "ok the same package twice$([ ${#clock[@]} -gt 0 ] && echo ", the second bu
 
 # Whoever packages may set the time; here the commit is to give it.
 later=$((epoch + 86400))
-commit "$later" && env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$copy/build/CPackConfig.cmake" -B "$work/third" >"$work/third.log" 2>&1 \
+commit_copy "$later" && env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$copy/build/CPackConfig.cmake" -B "$work/third" >"$work/third.log" 2>&1 \
     || { tail -n 30 "$work/third.log"; echo "FAIL: cpack could not package the newer commit"; exit 1; }
 expected=$(TZ=UTC date -d "@$later" '+%Y-%m-%d %H:%M')
 got=$(TZ=UTC dpkg-deb -c "$work"/third/*.deb | awk '$NF == "./usr/games/zielfeld" { print $4, $5 }')

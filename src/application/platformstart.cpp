@@ -3,11 +3,12 @@
 
 #include "platformstart.h"
 
+#include "notice.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -39,17 +40,13 @@ QString oneLine()
         return QStringLiteral("%1: die Qt-Plattform \"%2\" lässt sich nicht starten (%3).")
             .arg(QLatin1String(program), QString::fromLocal8Bit(platform),
                  held().isEmpty() ? QString() : held().first().text);
-    return QStringLiteral("%1: keine Anzeige erreichbar, weder ein X-Server (DISPLAY) noch ein "
-                          "Wayland-Compositor (WAYLAND_DISPLAY); wie man ohne Bildschirm über VNC "
-                          "spielt, steht in \"man 6 %1\" und in der README.")
-        .arg(QLatin1String(program));
+    return Notice::noDisplay(program);
 }
 
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(oneLine()));
-        std::fflush(stderr);
+        Notice::tell(program, oneLine());
         // Nothing has been made yet that would need tearing down.
         std::_Exit(1);
     }

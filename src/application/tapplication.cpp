@@ -5,6 +5,7 @@
 
 #include "accessiblefactory.h"
 #include "eventsource.h"
+#include "notice.h"
 #include "platformstart.h"
 #include "systemfonts.h"
 
@@ -37,7 +38,7 @@ void reportMissingFaces()
 {
     const QString missing = SystemFonts::missingFaces();
     if (!missing.isEmpty())
-        std::fprintf(stderr, "%s: %s\n", programName, qUtf8Printable(missing));
+        Notice::tell(programName, QStringLiteral("%1: %2").arg(QLatin1String(programName), missing));
 }
 
 } // namespace
@@ -71,13 +72,6 @@ void TApplication::translateQtTexts()
 void TApplication::setTitle(const QString &title)
 {
     applicationTitle = title;
-}
-
-void TApplication::setDesktopId(const QString &id)
-{
-    // Qt takes the X11 window class from the application's name.
-    setApplicationName(id);
-    setDesktopFileName(id);
 }
 
 void TApplication::setIcon(const QString &source)

@@ -28,7 +28,8 @@ public:
     QString title() const { return applicationTitle; }
     void setTitle(const QString &title);
     // The reverse-DNS name of the program's desktop entry, which the desktop shell
-    // matches against the X11 window class and the Wayland app id.
+    // matches against the X11 window class and the Wayland app id. Defined once per
+    // platform, in desktopid_<platform>.cpp.
     void setDesktopId(const QString &id);
     void setIcon(const QString &source);
 

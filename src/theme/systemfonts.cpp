@@ -3,6 +3,8 @@
 
 #include "systemfonts.h"
 
+#include "shippedfonts.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,15 +20,14 @@ struct Face
 {
     const char *layoutName;
     const char *family;
-    const char *package;
     bool fixedPitch;
 };
 
 // Liberation Sans has the metrics the captions were laid out with; Liberation Mono is
 // metric-compatible with Courier New.
 const Face faces[] = {
-    {"MS Sans Serif", "Liberation Sans", "fonts-liberation2", false},
-    {"Courier New", "Liberation Mono", "fonts-liberation2", true},
+    {"MS Sans Serif", "Liberation Sans", false},
+    {"Courier New", "Liberation Mono", true},
 };
 
 // A family that fontconfig merely maps to another (Sans Serif, Monospace) is no face.
@@ -74,6 +75,7 @@ const QList<Resolved> &resolved()
 {
     static const QList<Resolved> table = [] {
         QList<Resolved> all;
+        ShippedFonts::add();
         const QStringList families = QFontDatabase::families();
         for (const Face &face : faces) {
             const QString family = QLatin1String(face.family);
@@ -101,8 +103,8 @@ QString missingFaces()
     QStringList missing;
     for (const Resolved &entry : resolved()) {
         if (entry.family != QLatin1String(entry.face->family))
-            missing.append(QStringLiteral("%1 (Paket %2), an ihrer Stelle steht %3")
-                               .arg(QLatin1String(entry.face->family), QLatin1String(entry.face->package),
+            missing.append(QStringLiteral("%1 (%2), an ihrer Stelle steht %3")
+                               .arg(QLatin1String(entry.face->family), ShippedFonts::source(),
                                     entry.family.isEmpty() ? QStringLiteral("Qts Vorgabe") : entry.family));
     }
     if (missing.isEmpty())

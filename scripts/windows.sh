@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Builds the game for 64-bit Windows and makes its zip and its installer:
+#   windows.sh [--build DIR] [--tests] [QTSVG_ARCHIVE]
+# into DIR (build-windows/ by default): zielfeld-<version>-win64.zip and
+# zielfeld-<version>-win64.exe. The first run builds Qt for Windows into a cache outside
+# the repository (scripts/windows/qt.sh; it needs Qt SVG's source archive, given here
+# or in ZIELFELD_QTSVG_ARCHIVE); later runs reuse it. --tests builds the unit tests as
+# well, to be run under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-windows
+testing=OFF
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --build) build=$2; shift 2 ;;
+        --tests) testing=ON; shift ;;
+        *) break ;;
+    esac
+done
+
+bash scripts/setup.sh windows-build
+bash scripts/windows/qt.sh "$@"
+source scripts/windows/paths.sh
+# Qt's toolchain file for this Qt, which goes on to the MinGW one it was built with.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+# CPack gives the zip's members the modes of the umask.
+(cd "$build" && umask 022 && cpack -G "ZIP;NSIS")

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "shippedfonts.h"
+
+namespace ShippedFonts {
+
+void add()
+{
+    // The distribution's package installs them where fontconfig finds every face.
+}
+
+QString source()
+{
+    return QStringLiteral("Paket fonts-liberation2");
+}
+
+} // namespace ShippedFonts

@@ -1,0 +1,27 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# What the reproducibility tests share, sourced by them:
+#   copy_sources SOURCE_DIR COPY
+# copies the sources as they stand, without any build folder, into COPY with new file
+# times, and makes the copy a repository of its own whose one commit bears the time of
+# the sources, which it leaves in $epoch; commit_copy TIME adds an empty commit.
+commit_copy() {
+    GIT_COMMITTER_DATE="@$1 +0000" git -C "$copy" -c user.name=test -c user.email=test@localhost \
+        -c commit.gpgsign=false commit -q --allow-empty -m "at $1"
+}
+
+copy_sources() {
+    local source_dir=$1
+    copy=$2
+    mkdir -p "$copy"
+    if git -C "$source_dir" rev-parse 2>/dev/null; then
+        git -C "$source_dir" ls-files -co --exclude-standard -z | tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" --touch -xf -
+    else
+        tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" --touch -xf -
+    fi
+    epoch=$(cmake -DZIELFELD_SOURCE_DIR="$source_dir" -P "$source_dir/packaging/sourcedate.cmake" 2>&1)
+    [[ $epoch =~ ^[0-9]+$ ]] || { echo "$epoch"; echo "FAIL: the sources have no time"; return 1; }
+    git -C "$copy" init -q && git -C "$copy" add -A && commit_copy "$epoch" \
+        || { echo "FAIL: could not make the copy a repository"; return 1; }
+}

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Plays the zip's zielfeld.exe under Wine on the X server that scripts/xserver.sh gives
+# it, with nothing but what the zip holds: its window with its title and a client area
+# of 972 x 607; Start; Stop, so the chickens hold still; a click on each chicken seen on
+# the screen hides it and changes the count; the eighteenth makes the flags blink; C
+# closes the game with exit code 0. Screenshots of the start, the game and the win are
+# left in WINDOWS/screenshots.
+#   game.sh WINDOWS
+set -u
+windows=$1
+source "$(dirname "$0")/wine.sh"
+require_windows
+wine_ready
+screen() { python3 "$(dirname "$0")/screen.py" "$@"; }
+shots="$windows/screenshots"
+mkdir -p "$shots"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+name=$(version_name)
+(cd "$work" && cmake -E tar xf "$windows/build/$name.zip")
+
+# Places in the window's client area, as the layout has them.
+title='... allerhand mit Ereignissen programmiertes'
+start=(864 52) stop=(864 84) retry=(776 104 177 25)
+field=(2 30 741 553) count=(792 424 33 30) flags=(792 464 161 105)
+wing=a86b33 flag_black=111111
+
+(cd "$work/$name" && exec wine zielfeld.exe) >"$work/log" 2>&1 &
+game=$!
+window=$(timeout 60 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window appeared; the program said:"; cat "$work/log"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+[ "$(xdotool getwindowname "$window")" = "$title" ] && echo "ok the window's title: $title" \
+    || fail "the window's title is \"$(xdotool getwindowname "$window")\""
+[ "$WIDTH x $HEIGHT" = "972 x 607" ] && echo "ok the client area is 972 x 607" \
+    || fail "the client area is $WIDTH x $HEIGHT"
+
+# A rectangle of the client area on the screen, and waiting for what it shows to change.
+at() { echo $((X + $1)) $((Y + $2)) "${@:3}"; }
+until_changed() {
+    local before=$1; shift
+    for _ in $(seq 100); do
+        [ "$(screen digest $(at "$@"))" != "$before" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+click() { xdotool mousemove --sync $(at "$1" "$2") click 1; }
+
+# Drawn completely before anything is done: the eighteen chickens at their places.
+for _ in $(seq 100); do
+    [ "$(screen count $wing $(at "${field[@]}"))" -gt 0 ] && break
+    sleep 0.1
+done
+import -silent -window "$window" "$shots/start.png"
+retry_greyed=$(screen digest $(at "${retry[@]}"))
+click "${start[@]}"
+click "${stop[@]}"
+# Stop enables Retry; drawn with it is the chickens' last jump, and they hold still.
+until_changed "$retry_greyed" "${retry[@]}" || fail "Stop did not enable Retry"
+import -silent -window "$window" "$shots/playing.png"
+
+hits=0
+for _ in $(seq 40); do
+    spot=$(screen first $wing $(at "${field[@]}")) || break
+    read -r spot_x spot_y <<<"$spot"
+    shown=$(screen digest $(at "${count[@]}"))
+    xdotool mousemove --sync "$spot_x" "$spot_y" click 1
+    until_changed "$shown" "${count[@]}" || { fail "a click on a chicken at $spot did not change the count"; break; }
+    hits=$((hits + 1))
+done
+[ "$hits" -eq 18 ] && echo "ok eighteen clicks on the chickens seen hid them, each changing the count" \
+    || fail "$hits chickens hit, not 18"
+
+# The flags blink: shown, and hidden again.
+blinks=
+for _ in $(seq 100); do
+    if [ "$(screen count $flag_black $(at "${flags[@]}"))" -gt 0 ]; then
+        [ -z "$blinks" ] && import -silent -window "$window" "$shots/won.png"
+        blinks=shown
+    elif [ "$blinks" = shown ]; then
+        blinks=hidden; break
+    fi
+    sleep 0.1
+done
+[ "$blinks" = hidden ] && echo "ok the flags blink after the eighteenth hit" || fail "the flags do not blink ($blinks)"
+
+xdotool key c
+if timeout 20 tail --pid=$game -f /dev/null; then
+    wait $game
+    code=$?
+    [ $code -eq 0 ] && echo "ok C closes the game: exit code 0" || fail "exit code $code; the program said: $(cat "$work/log")"
+else
+    fail "the game still runs 20 s after C"; kill $game
+fi
+exit $failures

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# The zip and the installer are the same, byte for byte, when the same sources are built
+# for Windows again elsewhere and later: a copy of the sources in another folder, its
+# files newly dated, built with another umask, time zone and locale, under a clock a
+# year ahead where faketime is installed, must give the packages of WINDOWS/build.
+#   reproducible.sh SOURCES WINDOWS
+set -u
+sources=$1 windows=$2
+source "$(dirname "$0")/wine.sh"
+source "$(dirname "$0")/../sourcecopy.sh"
+require_windows_qt
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+copy_sources "$sources" "$work/elsewhere/zielfeld-$RANDOM" || exit 1
+clock=()
+command -v faketime >/dev/null && clock=(faketime -f +365d)
+(
+    cd "$copy" && umask 002 && export TZ=Pacific/Auckland LC_ALL=C.UTF-8 &&
+    "${clock[@]}" bash scripts/windows.sh --build "$work/second"
+) >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log"; echo "FAIL: the copy did not build"; exit 1; }
+
+failures=0
+for package in zip exe; do
+    first=$(ls "$windows"/build/zielfeld-*-win64.$package)
+    second="$work/second/$(basename "$first")"
+    if cmp -s "$first" "$second"; then
+        echo "ok the same $(basename "$first") twice: $(sha256sum "$first" | cut -d' ' -f1)"
+    else
+        echo "FAIL: the two builds' $(basename "$first") differ:"; sha256sum "$first" "$second"
+        command -v diffoscope >/dev/null && diffoscope --text - "$first" "$second" | head -n 80
+        failures=$((failures + 1))
+    fi
+done
+exit $failures

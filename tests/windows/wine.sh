@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# What the Windows tests share, sourced by them with the folder of the Windows build
+# in $windows: Qt for Windows and Wine, or a skip that says how to get them; Wine in a
+# prefix of the tests' own, quiet, and without the helpers that would reach outside it
+# (menu entries on this desktop, the .NET and HTML runtimes it would offer to download).
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/paths.sh"
+
+require_windows_qt() {
+    if [ ! -e "$qt_ready" ]; then
+        echo "SKIP: Qt for Windows is not built: bash scripts/windows.sh QTSVG_ARCHIVE builds it once (about 40 minutes), see the README"
+        exit 77
+    fi
+}
+require_windows() {
+    require_windows_qt
+    command -v wine >/dev/null || { echo "SKIP: Wine is missing (apt-get install wine wine64)"; exit 77; }
+}
+
+export WINEPREFIX="$windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+
+# Makes the prefix on first use, and waits until Wine has settled in it.
+wine_ready() {
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+}
+
+# The unpacked zip, its program and the packages' names.
+version_name() { basename "$(ls "$windows"/build/zielfeld-*-win64.zip)" .zip; }
