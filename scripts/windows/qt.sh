@@ -30,6 +30,8 @@ echo "$qtsvg_sha256  $qtsvg_archive" | sha256sum --quiet --check - \
     || { echo "$qtsvg_archive is not $qtsvg_name: its sha256 differs." >&2; exit 2; }
 
 bash scripts/setup.sh windows-build
+# The Qt whose host tools (moc, rcc) this machine has, so that they fit.
+qtbase_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 work="$qt_cache/work"
 rm -rf "$work" "$qt_prefix"
 mkdir -p "$work"
@@ -41,7 +43,7 @@ toolchain="$qt_cache/mingw-w64-x86_64.cmake"
 fetch_qtbase() {
     # The source entries that match the machine's own package entries, in a list of
     # apt's own here, so the machine's configuration stays as it is.
-    local apt="$work/apt" version
+    local apt="$work/apt"
     mkdir -p "$apt/lists/partial" "$apt/sources.list.d"
     : >"$apt/sources.list"
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
@@ -54,9 +56,8 @@ fetch_qtbase() {
     local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
                    -o "Dir::State::Lists=$apt/lists")
     apt-get "${options[@]}" update >"$work/apt-update.log" 2>&1 || true
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-    (cd "$work" && apt-get "${options[@]}" source --only-source "qt6-base=$version" >"$work/apt-source.log" 2>&1) \
-        || { echo "Could not fetch Debian's qt6-base $version source:" >&2; tail -5 "$work/apt-source.log" >&2; exit 1; }
+    (cd "$work" && apt-get "${options[@]}" source --only-source "qt6-base=$qtbase_version" >"$work/apt-source.log" 2>&1) \
+        || { echo "Could not fetch Debian's qt6-base $qtbase_version source:" >&2; tail -5 "$work/apt-source.log" >&2; exit 1; }
     qtbase_src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
 }
 
@@ -91,13 +92,20 @@ build_qtsvg() {
 }
 
 # Qt is under the LGPL, version 3, which builds on the GPL, version 3: both texts go with
-# every copy of its libraries, and so does where their source is.
+# every copy of its libraries, and so does where their source is, and the notices of the
+# libraries its base bundles and builds into its own.
 keep_licences() {
-    local licences="$qt_prefix/licenses"
+    local licences="$qt_prefix/licenses" library file
     mkdir -p "$licences"
-    cp "$qtbase_src/LICENSE.LGPL3" "$licences/LGPL-3.0-only.txt"
-    cp "$qtbase_src/LICENSE.GPL3" "$licences/GPL-3.0-only.txt"
-    printf '%s\n' "$(basename "$qtbase_src")" "$(basename "$qtsvg_archive" .tar.xz)" >"$licences/sources"
+    cp "$qtbase_src/LICENSES/LGPL-3.0-only.txt" "$qtbase_src/LICENSES/GPL-3.0-only.txt" "$licences/"
+    printf '%s\n' "$qtbase_version" "$(basename "$qtsvg_archive" .tar.xz)" >"$licences/sources"
+    for library in zlib pcre2 libpng libjpeg freetype harfbuzz-ng md4c double-conversion tinycbor easing \
+                   sha3 rfc6234 blake2 icc; do
+        for file in $(ls "$qtbase_src/src/3rdparty/$library" | grep -iE 'licen[cs]e|copying|copyright'); do
+            printf '\n==== %s: %s ====\n\n' "$library" "$file"
+            cat "$qtbase_src/src/3rdparty/$library/$file"
+        done
+    done >"$licences/Qt-third-party.txt"
 }
 
 echo "Building Qt $qt_version for Windows into $qt_cache (logs in $work)"

@@ -30,7 +30,7 @@ expected="Qt6Core.dll Qt6Gui.dll Qt6Svg.dll Qt6Widgets.dll
 fonts/LiberationMono-Bold.ttf fonts/LiberationSans-Regular.ttf
 iconengines/qsvgicon.dll imageformats/qsvg.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
 libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
-licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt
+licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt licenses/Qt-third-party.txt
 licenses/MinGW-w64-runtime.txt licenses/README.txt licenses/Zielfeld-MIT.txt
 translations/qtbase_de.qm zielfeld.exe"
 held=$(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
