@@ -10,7 +10,6 @@ set(CPACK_PACKAGE_VENDOR "The Zielfeld authors")
 set(CPACK_PACKAGE_FILE_NAME zielfeld-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zielfeld)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 
 # The installer is the project's own (NSIS.template.in beside this file): for one user,
 # without administrator rights, with a Start-menu entry, and German like the game.

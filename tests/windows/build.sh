@@ -40,25 +40,27 @@ else
     echo "FAIL: the zip holds:"; echo "$held"; failures=$((failures + 1))
 fi
 
-# Windows' own libraries, as Wine provides them.
+# Windows' own libraries, as Wine provides them, and the API sets (api-ms-win-...) that
+# Windows resolves to them itself.
 wine_ready
 system32="$WINEPREFIX/drive_c/windows/system32"
 imports_of() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
-imported=
+unresolved=0 imported=
 for binary in $(cd "$top" && find . -name '*.exe' -o -name '*.dll'); do
     for library in $(imports_of "$top/$binary"); do
         imported+="${library,,} "
-        if [ ! -e "$top/$library" ] && [ ! -e "$system32/${library,,}" ]; then
+        if [ ! -e "$top/$library" ] && [ ! -e "$system32/${library,,}" ] && [[ ${library,,} != api-ms-win-* ]]; then
             echo "FAIL: $binary imports $library, which is neither in the zip nor Windows' own"
-            failures=$((failures + 1))
+            unresolved=$((unresolved + 1))
         fi
     done
 done
 for library in "$top"/*.dll; do
     grep -qw "$(basename "${library,,}")" <<<"$imported" \
-        || { echo "FAIL: nothing imports $(basename "$library")"; failures=$((failures + 1)); }
+        || { echo "FAIL: nothing imports $(basename "$library")"; unresolved=$((unresolved + 1)); }
 done
-echo "ok every library imported is in the zip or Windows' own, and each in the zip is imported"
+[ $unresolved -eq 0 ] && echo "ok every library imported is in the zip or Windows' own, and each in the zip is imported"
+failures=$((failures + unresolved))
 
 if x86_64-w64-mingw32-objdump -p "$top/zielfeld.exe" | grep -q 'Subsystem.*(Windows GUI)'; then
     echo "ok zielfeld.exe is a windowed program, without a console"
@@ -67,7 +69,7 @@ else
 fi
 resources=$(wrestool --list "$top/zielfeld.exe")
 if grep -q -- '--type=14' <<<"$resources" && grep -q -- '--type=16' <<<"$resources" \
-    && wrestool --extract --type=16 "$top/zielfeld.exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' | grep -q Zielfeld; then
+    && wrestool --extract --raw --type=16 "$top/zielfeld.exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' | grep -q Zielfeld; then
     echo "ok zielfeld.exe carries its icon and its version information"
 else
     echo "FAIL: zielfeld.exe lacks its icon or its version information:"; echo "$resources"

@@ -4,10 +4,12 @@
 
 # Plays the zip's zielfeld.exe under Wine on the X server that scripts/xserver.sh gives
 # it, with nothing but what the zip holds: its window with its title and a client area
-# of 972 x 607; Start; Stop, so the chickens hold still; a click on each chicken seen on
-# the screen hides it and changes the count; the eighteenth makes the flags blink; C
-# closes the game with exit code 0. Screenshots of the start, the game and the win are
-# left in WINDOWS/screenshots.
+# of 972 x 607; Start, and the speed bar set to 1 ms with its Home key; jumps seen;
+# Stop, so the chickens hold still; the field as the jumps left it on the screen equals
+# the field drawn anew whole (the window made smaller and as large again), so no jump
+# left a chicken drawn in part; a click on each chicken seen on the screen hides it and
+# changes the count; the eighteenth makes the flags blink; C closes the game with exit
+# code 0. Screenshots of the start, the game and the win are left in WINDOWS/screenshots.
 #   game.sh WINDOWS
 set -u
 windows=$1
@@ -24,7 +26,7 @@ name=$(version_name)
 
 # Places in the window's client area, as the layout has them.
 title='... allerhand mit Ereignissen programmiertes'
-start=(864 52) stop=(864 84) retry=(776 104 177 25)
+start=(864 52) stop=(864 84) retry=(776 104 177 25) speed_thumb=(800 304)
 field=(2 30 741 553) count=(792 424 33 30) flags=(792 464 161 105)
 wing=a86b33 flag_black=111111
 
@@ -60,11 +62,31 @@ for _ in $(seq 100); do
 done
 import -silent -window "$window" "$shots/start.png"
 retry_greyed=$(screen digest $(at "${retry[@]}"))
+placed=$(screen digest $(at "${field[@]}"))
 click "${start[@]}"
+click "${speed_thumb[@]}"
+xdotool key Home
+until_changed "$placed" "${field[@]}" || fail "the chickens did not jump"
 click "${stop[@]}"
 # Stop enables Retry; drawn with it is the chickens' last jump, and they hold still.
 until_changed "$retry_greyed" "${retry[@]}" || fail "Stop did not enable Retry"
 import -silent -window "$window" "$shots/playing.png"
+
+left=$(screen digest $(at "${field[@]}"))
+xdotool windowsize "$window" 900 500
+until_changed "$left" "${field[@]}" || fail "the window did not become smaller"
+xdotool windowsize "$window" 972 607
+redrawn=
+for _ in $(seq 100); do
+    [ "$(screen digest $(at "${field[@]}"))" = "$left" ] && { redrawn=yes; break; }
+    sleep 0.1
+done
+if [ -n "$redrawn" ]; then
+    echo "ok the field the jumps left on the screen is the field drawn anew"
+else
+    import -silent -window "$window" "$shots/redrawn.png"
+    fail "the field drawn anew differs from what the jumps left (playing.png, redrawn.png)"
+fi
 
 hits=0
 for _ in $(seq 40); do
