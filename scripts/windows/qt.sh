@@ -108,12 +108,20 @@ keep_licences() {
     done >"$licences/Qt-third-party.txt"
 }
 
+# Qt's German texts, which Qt's own build leaves to a module of their own: Debian's, of
+# the same release.
+keep_translations() {
+    mkdir -p "$qt_prefix/translations"
+    cp /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/"
+}
+
 echo "Building Qt $qt_version for Windows into $qt_cache (logs in $work)"
 started=$(date +%s)
 fetch_qtbase
 build_qtbase
 build_qtsvg
 keep_licences
+keep_translations
 rm -rf "$work"
 echo "$(( $(date +%s) - started )) s" >"$qt_ready"
 echo "Qt $qt_version for Windows built in $(( $(date +%s) - started )) s: $qt_prefix"

@@ -15,4 +15,8 @@ runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.d
 threads=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
 WINEPATH="$(winepath -w "$qt_prefix/bin");$(winepath -w "$runtime");$(winepath -w "$threads")"
 export WINEPATH
+# Wine keeps Linux's settings for Qt (QT_...) from Windows programs; WINE before a name
+# passes it on. Without a console, QtTest on Windows reports to the debugger alone: to
+# the error output instead, which CTest shows.
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1
 ctest --test-dir "$windows/build" --label-regex unit --output-on-failure
