@@ -36,10 +36,15 @@ wine "$windows/build/$name.exe" /S
 wineserver --wait
 installed=$(cd "$programs" 2>/dev/null && find . -type f | LC_ALL=C sort)
 zipped=$( (cd "$work/$name" && find . -type f; echo ./Uninstall.exe) | LC_ALL=C sort)
-[ -n "$installed" ] && [ "$installed" = "$zipped" ] \
-    && echo "ok installed for the user without asking: the zip's $(wc -l <<<"$zipped") files, with the uninstaller, in $programs" \
-    || fail "installed in $programs: ${installed:-nothing}"
-if [ -f "$entry" ] && iconv -f UTF-16LE -t UTF-8 "$entry" 2>/dev/null | grep -aq 'Programs\\Zielfeld\\zielfeld.exe' \
+if [ -n "$installed" ] && [ "$installed" = "$zipped" ]; then
+    echo "ok installed for the user without asking: the zip's $(wc -l <<<"$zipped") files, with the uninstaller, in $programs"
+else
+    fail "installed in $programs: ${installed:-nothing}"
+    exit $failures
+fi
+# The shortcut's target among its strings, in ANSI or UTF-16; its flags (a 32-bit field
+# at byte 20) say whether it has an icon of its own (0x40).
+if [ -f "$entry" ] && { strings -a "$entry"; strings -a -el "$entry"; } | grep -q 'Programs\\Zielfeld\\zielfeld.exe$' \
     && [ $(( $(od -An -tu1 -j20 -N1 "$entry") & 0x40 )) -ne 0 ]; then
     echo "ok the Start menu's entry \"Zielfeld\" starts the game and carries an icon"
 else
