@@ -37,7 +37,7 @@ wineserver --wait
 installed=$(cd "$programs" 2>/dev/null && find . -type f | LC_ALL=C sort)
 zipped=$( (cd "$work/$name" && find . -type f; echo ./Uninstall.exe) | LC_ALL=C sort)
 if [ -n "$installed" ] && [ "$installed" = "$zipped" ]; then
-    echo "ok installed for the user without asking: the zip's $(wc -l <<<"$zipped") files, with the uninstaller, in $programs"
+    echo "ok installed for the user without asking: the zip's files and the uninstaller, $(wc -l <<<"$installed") in all, in $programs"
 else
     fail "installed in $programs: ${installed:-nothing}"
     exit $failures
