@@ -9,34 +9,17 @@
 // One line a caption: control, face as found, width and height needed, room; "TOO WIDE"
 // where the text does not fit.
 
+#include "captions.h"
 #include "eventhandler.h"
 #include "systemfonts.h"
 #include "tapplication.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStringList>
 
 #include <cstdio>
 
 namespace {
-
-QString textOf(const QWidget *widget)
-{
-    if (auto *button = qobject_cast<const QPushButton *>(widget))
-        return button->text();
-    if (auto *box = qobject_cast<const QGroupBox *>(widget))
-        return box->title();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return edit->text();
-    return QString();
-}
 
 // The widget's font, in the stand-in given for the layout's face it was set in.
 QFont measuredFont(const QWidget *widget, const QStringList &standIns)
@@ -53,18 +36,16 @@ QFont measuredFont(const QWidget *widget, const QStringList &standIns)
 
 void measure(const QWidget *widget, const QStringList &standIns)
 {
-    const QString text = textOf(widget);
+    const QString text = captionOf(widget);
     if (text.isEmpty())
         return;
     const QFont font = measuredFont(widget, standIns);
-    const QFontMetrics metrics(font);
-    const QRect ink = metrics.boundingRect(text);
-    const int width = qMax(ink.right() + 1, metrics.horizontalAdvance(text));
+    const QSize needed = sizeNeeded(font, text);
     const QRect room = widget->contentsRect();
     std::printf("%-12s %-28s %-18s %3d x %2d in %3d x %2d%s\n", qPrintable(widget->objectName()),
                 qPrintable(QStringLiteral("\"%1\"").arg(text)), qPrintable(QFontInfo(font).family()),
-                width, metrics.height(), room.width(), room.height(),
-                width > room.width() || metrics.height() > room.height() ? "  TOO WIDE" : "");
+                needed.width(), needed.height(), room.width(), room.height(),
+                needed.width() > room.width() || needed.height() > room.height() ? "  TOO WIDE" : "");
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
+#include "captions.h"
 #include "gamefixture.h"
 #include "testmain.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 // The window as its stored layout describes it.
@@ -35,19 +31,6 @@ void LayoutTest::windowTakesItsStoredPlaceAndSize()
     QCOMPARE(game->size(), QSize(972, 607));
     // The offscreen platform has no window frame, so the frame's place is the window's.
     QCOMPARE(game->pos(), QPoint(256, 189));
-}
-
-static QString textOf(const QWidget *widget)
-{
-    if (auto *button = qobject_cast<const QPushButton *>(widget))
-        return button->text();
-    if (auto *box = qobject_cast<const QGroupBox *>(widget))
-        return box->title();
-    if (auto *label = qobject_cast<const QLabel *>(widget))
-        return label->text();
-    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
-        return edit->text();
-    return QString();
 }
 
 // Every control and picture of the window, as the player first sees it: the one table
@@ -120,7 +103,7 @@ void LayoutTest::controlStandsAtItsStoredPlace()
     QCOMPARE(widget->pos(), geometry.topLeft());
     if (geometry.width() > 0)
         QCOMPARE(widget->size(), geometry.size());
-    QCOMPARE(textOf(widget), text);
+    QCOMPARE(captionOf(widget), text);
     QCOMPARE(widget->isEnabled(), enabled);
     QCOMPARE(widget->isVisible(), shown);
 }
@@ -154,10 +137,7 @@ void LayoutTest::textIsSetInTheFaceTheLayoutNames()
     QFont named(face);
     named.setPixelSize(pixels);
     named.setBold(bold);
-    const QFontMetrics metrics(named);
-    const QString text = textOf(widget);
-    const QRect ink = metrics.boundingRect(text);
-    const QSize needed(qMax(ink.right() + 1, metrics.horizontalAdvance(text)), metrics.height());
+    const QSize needed = sizeNeeded(named, captionOf(widget));
     const QRect inside = widget->contentsRect();
     const QFontInfo used(widget->font());
     const QString seen = QStringLiteral("%1: set in %2 %3 px%4; the text needs %5 x %6, the control holds %7 x %8 at %9, %10")
