@@ -183,6 +183,12 @@ void LayoutReaderTest::refusesABrokenLayout_data()
     QTest::newRow("namespaced property") << QByteArray("<ClientWidth>300</ClientWidth>")
                                          << QByteArray("<x:ClientWidth xmlns:x=\"urn:x\">300</x:ClientWidth>")
                                          << "x:ClientWidth" << 7;
+    QTest::newRow("namespace declared") << QByteArray("<object class=\"TButton\" name=\"Button1\">")
+                                        << QByteArray("<object class=\"TButton\" name=\"Button1\" xmlns=\"urn:x\">")
+                                        << "xmlns" << 10;
+    QTest::newRow("namespace prefix declared")
+        << QByteArray("<object class=\"TButton\" name=\"Button1\">")
+        << QByteArray("<object class=\"TButton\" name=\"Button1\" xmlns:x=\"urn:x\">") << "xmlns:x" << 10;
     QTest::newRow("property given twice") << QByteArray("<Left>10</Left><Top>10</Top>")
                                           << QByteArray("<Left>10</Left><Left>20</Left><Top>10</Top>") << "Button1.Left" << 11;
     QTest::newRow("document type") << QByteArray("<object class=\"FixtureForm\"")

@@ -43,9 +43,11 @@ void LayoutXml::open(QIODevice &device)
     readBytes(device);
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    // Names are taken as they stand, so that a prefixed name is no name of the layout.
-    reader.setNamespaceProcessing(false);
     reader.setDevice(&buffer);
+    // Names are taken as they stand, so that a prefixed name is no name of the layout and
+    // a namespace declaration an attribute like any other. Set after the device, which
+    // turns namespace processing back on.
+    reader.setNamespaceProcessing(false);
     for (;;) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartDocument:
