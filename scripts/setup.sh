@@ -23,6 +23,9 @@ packages=(
     # building and running
     cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core
+    # a face of mathematical signs without letters, which must never stand in for a
+    # caption's face
+    fonts-lyx
     # the icon's bitmap sizes, and the Debian package, built twice to compare
     librsvg2-bin dpkg-dev file faketime diffoscope-minimal
     # Wayland, and playing without a screen over VNC

@@ -1,36 +1,56 @@
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
-# On a machine whose only fonts are DejaVu's, the game says in one line on its error
-# output which faces are missing and which package provides them, plays as always, and
-# closes with exit code 0. Runs on the X server that scripts/xserver.sh gives it.
+# On a machine without the Liberation fonts, the game says in one line on its error
+# output which faces are missing, which package provides them and which faces stand in:
+# the narrowest of the same pitch that has the captions' letters, so neither a wider
+# face nor one without letters (a face of mathematical signs, say). It plays as always,
+# and closes with exit code 0. Runs on the X server that scripts/xserver.sh gives it.
 # Usage: missing_fonts.sh PROGRAM
 set -u
 program=$1
 source "$(dirname "$0")/closegame.sh"
 dejavu=/usr/share/fonts/truetype/dejavu
+signs=/usr/share/fonts/truetype/lyx/esint10.ttf
 [ -d $dejavu ] || { echo "SKIP: the DejaVu fonts are missing (apt-get install fonts-dejavu-core)"; exit 77; }
+[ -f $signs ] || { echo "SKIP: a face without letters is missing (apt-get install fonts-lyx)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>$dejavu</dir>
-  <cachedir>$work/cache</cachedir>
-</fontconfig>
-CONF
-export FONTCONFIG_FILE="$work/fonts.conf"
+# The machine's fonts: FONTS... as its only ones.
+fonts_only() {
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo "<fontconfig><cachedir>$work/cache</cachedir>"
+        for fonts in "$@"; do
+            if [ -d "$fonts" ]; then echo "<dir>$fonts</dir>"; else echo "<dir>$(dirname "$fonts")</dir>"; fi
+        done
+        echo '</fontconfig>'
+    } >"$work/fonts.conf"
+    # A single file of a folder: the folder, less its other faces.
+    for fonts in "$@"; do
+        [ -f "$fonts" ] && sed -i "s|</fontconfig>|<selectfont><rejectfont><glob>$(dirname "$fonts")/*</glob></rejectfont><acceptfont><glob>$fonts</glob></acceptfont></selectfont></fontconfig>|" "$work/fonts.conf"
+    done
+    export FONTCONFIG_FILE="$work/fonts.conf"
+}
 
 failures=0
-close_game "a game played and closed with DejaVu's fonts alone" "$work/log" key Tab Return alt+c \
-    || failures=$((failures + 1))
-said=$(cat "$work/log")
-if [ "$(wc -l <"$work/log")" -eq 1 ] && grep -q 'Liberation Sans (Paket fonts-liberation2)' <<<"$said" \
-    && grep -q 'Liberation Mono (Paket fonts-liberation2)' <<<"$said"; then
-    echo "ok one line names the missing faces and their package: $said"
-else
-    echo "FAIL: the program said:"; echo "$said"; failures=$((failures + 1))
-fi
+# HOW, then the machine's fonts.
+try_fonts() {
+    local how=$1; shift
+    fonts_only "$@"
+    close_game "a game played and closed with $how" "$work/log" key Tab Return alt+c \
+        || { failures=$((failures + 1)); return; }
+    local said expected
+    said=$(cat "$work/log")
+    expected='Liberation Sans (Paket fonts-liberation2), an ihrer Stelle steht DejaVu Sans Condensed; Liberation Mono (Paket fonts-liberation2), an ihrer Stelle steht DejaVu Sans Mono'
+    if [ "$(wc -l <"$work/log")" -eq 1 ] && grep -qF "$expected" <<<"$said"; then
+        echo "ok with $how, one line names the missing faces, their package and their stand-ins: $said"
+    else
+        echo "FAIL: with $how, the program said:"; echo "$said"; failures=$((failures + 1))
+    fi
+}
+try_fonts "DejaVu's fonts alone" $dejavu
+try_fonts "DejaVu's fonts and a face of signs without letters" $dejavu $signs
 exit $failures

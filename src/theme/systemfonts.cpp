@@ -36,15 +36,30 @@ bool isFace(const QString &family)
     return QFontInfo(QFont(family)).family() == family;
 }
 
+// The letters and digits the layouts' captions are written in.
+const QString captionLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ 0123456789");
+
+// Whether family draws every letter of a caption itself, each taking room. A face of
+// mathematical signs that claims the letters for signs of no width would otherwise be
+// the narrowest of all.
+bool hasCaptionLetters(const QString &family)
+{
+    const QFontMetrics metrics{QFont(family)};
+    return std::all_of(captionLetters.cbegin(), captionLetters.cend(), [&metrics](QChar letter) {
+        return metrics.inFont(letter) && metrics.horizontalAdvance(letter) > 0;
+    });
+}
+
 // How wide family sets the letters and digits of a caption, at the layouts' size.
 int widthOf(const QString &family)
 {
     QFont font(family);
     font.setPixelSize(11);
-    return QFontMetrics(font).horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ 0123456789"));
+    return QFontMetrics(font).horizontalAdvance(captionLetters);
 }
 
-// Of the machine's faces for Latin script of the pitch wanted, the narrowest; among
+// Of the machine's faces for Latin script of the pitch wanted that have the captions'
+// letters, the narrowest; among
 // equals, the first by name, so that the choice does not depend on the database's order.
 QString narrowest(bool fixedPitch)
 {
@@ -53,7 +68,8 @@ QString narrowest(bool fixedPitch)
     QStringList families = QFontDatabase::families(QFontDatabase::Latin);
     families.sort();
     for (const QString &family : std::as_const(families)) {
-        if (QFontDatabase::isFixedPitch(family) != fixedPitch || QFontDatabase::isPrivateFamily(family) || !isFace(family))
+        if (QFontDatabase::isFixedPitch(family) != fixedPitch || QFontDatabase::isPrivateFamily(family) || !isFace(family)
+            || !hasCaptionLetters(family))
             continue;
         const int width = widthOf(family);
         if (chosen.isEmpty() || width < chosenWidth) {
