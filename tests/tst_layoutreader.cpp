@@ -22,6 +22,8 @@ private slots:
     void loadingAPropertyCallsNoHandler_data();
     void loadingAPropertyCallsNoHandler();
     void tabOrderFollowsTheStoredNumbers();
+    void takesValuesAtTheirLimits_data();
+    void takesValuesAtTheirLimits();
     void refusesABrokenLayout_data();
     void refusesABrokenLayout();
 
@@ -93,6 +95,62 @@ void LayoutReaderTest::tabOrderFollowsTheStoredNumbers()
         QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+}
+
+// What the start of the fixture's first comment becomes to make the layout size bytes.
+static const QByteArray commentStart = "<!-- A small form";
+static QByteArray paddedComment(qsizetype size)
+{
+    return "<!-- " + QByteArray(size - fixtureLayout().size() - 1, 'x') + " A small form";
+}
+
+// The values of the fixture the limits concern, as a row expects them.
+static QString valuesHeld(const FixtureForm &form)
+{
+    return QStringLiteral("Button1 at %1, %2; Button2 %3 x %4, its caption %5 characters, in %6 px")
+        .arg(form.Button1->x()).arg(form.Button1->y()).arg(form.Button2->width()).arg(form.Button2->height())
+        .arg(form.Button2->text().size()).arg(form.Button2->font().pixelSize());
+}
+
+// Every limit the reader keeps is taken at its edge; refusesABrokenLayout refuses the
+// value just past it.
+void LayoutReaderTest::takesValuesAtTheirLimits_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QString>("held");
+
+    const QByteArray layout = fixtureLayout();
+    const QByteArray place = "<Left>10</Left><Top>10</Top>";
+    const QByteArray size = "<Top>150</Top><Width>120</Width><Height>25</Height>";
+    const QByteArray caption = "<Caption>Zweiter</Caption>";
+    const QByteArray font = "<Font name=\"MS Sans Serif\" height=\"11\" charset=\"DEFAULT_CHARSET\" color=\"clRed\" style=\"\"/>";
+    QTest::newRow("places at +32767") << QByteArray(layout).replace(place, "<Left>32767</Left><Top>32767</Top>")
+                                      << "Button1 at 32767, 32767";
+    QTest::newRow("places at -32767") << QByteArray(layout).replace(place, "<Left>-32767</Left><Top>-32767</Top>")
+                                      << "Button1 at -32767, -32767";
+    QTest::newRow("sizes of 0") << QByteArray(layout).replace(size, "<Top>150</Top><Width>0</Width><Height>0</Height>")
+                                << "Button2 0 x 0";
+    QTest::newRow("font of 1 px") << QByteArray(layout).replace(caption, caption + QByteArray(font).replace("\"11\"", "\"1\""))
+                                  << "in 1 px";
+    QTest::newRow("font of 256 px") << QByteArray(layout).replace(caption, caption + QByteArray(font).replace("\"11\"", "\"256\""))
+                                    << "in 256 px";
+    QTest::newRow("text of 1024 characters")
+        << QByteArray(layout).replace(caption, "<Caption>" + QByteArray(1024, 'x') + "</Caption>") << "caption 1024 characters";
+    QTest::newRow("layout of 1 MiB") << QByteArray(layout).replace(commentStart, paddedComment(1 << 20))
+                                     << "Button1 at 10, 10";
+}
+
+void LayoutReaderTest::takesValuesAtTheirLimits()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QString, held);
+    FixtureForm form;
+    try {
+        readInto(form, layout);
+    } catch (const LayoutError &error) {
+        QFAIL(error.what());
+    }
+    QVERIFY2(valuesHeld(form).contains(held), qPrintable(valuesHeld(form)));
 }
 
 void LayoutReaderTest::refusesABrokenLayout_data()
@@ -214,6 +272,34 @@ void LayoutReaderTest::refusesABrokenLayout_data()
                                << "Image1xxx" << 23;
     QTest::newRow("huge text") << QByteArray("<Caption>Zweiter</Caption>")
                                << QByteArray("<Caption>" + QByteArray(100000, 'x') + "</Caption>") << "Button2.Caption" << 30;
+    // Just past each limit that takesValuesAtTheirLimits takes at its edge.
+    QTest::newRow("place at +32768") << QByteArray("<Left>10</Left><Top>10</Top>")
+                                     << QByteArray("<Left>32768</Left><Top>10</Top>") << "32767" << 11;
+    QTest::newRow("place at -32768") << QByteArray("<Left>10</Left><Top>10</Top>")
+                                     << QByteArray("<Left>10</Left><Top>-32768</Top>") << "Button1.Top" << 11;
+    QTest::newRow("width of -1") << QByteArray("<Top>150</Top><Width>120</Width>")
+                                 << QByteArray("<Top>150</Top><Width>-1</Width>") << "Button2.Width" << 29;
+    QTest::newRow("height of -1") << QByteArray("<Top>150</Top><Width>120</Width><Height>25</Height>")
+                                  << QByteArray("<Top>150</Top><Width>120</Width><Height>-1</Height>") << "Button2.Height" << 29;
+    QTest::newRow("font of 0 px") << QByteArray("<Caption>Zweiter</Caption>")
+                                  << QByteArray("<Caption>Zweiter</Caption>" + QByteArray(font).replace("\"11\"", "\"0\"") + "/>")
+                                  << "zwischen 1 und 256" << 30;
+    QTest::newRow("font of 257 px") << QByteArray("<Caption>Zweiter</Caption>")
+                                    << QByteArray("<Caption>Zweiter</Caption>" + QByteArray(font).replace("\"11\"", "\"257\"") + "/>")
+                                    << "zwischen 1 und 256" << 30;
+    // A name of 64 characters passes, to be refused only for naming no field.
+    QTest::newRow("name of 64 characters") << QByteArray("name=\"Image1\"") << QByteArray("name=\"" + QByteArray(64, 'x') + "\"")
+                                           << "kein Feld " + QString(64, u'x') << 23;
+    QTest::newRow("name of 65 characters") << QByteArray("name=\"Image1\"") << QByteArray("name=\"" + QByteArray(65, 'x') + "\"")
+                                           << "länger als 64 Zeichen" << 23;
+    QTest::newRow("text of 1025 characters") << QByteArray("<Caption>Zweiter</Caption>")
+                                             << QByteArray("<Caption>" + QByteArray(1025, 'x') + "</Caption>")
+                                             << "länger als 1024 Zeichen" << 30;
+    QTest::newRow("CDATA in a text") << QByteArray("<Caption>Zweiter</Caption>")
+                                     << QByteArray("<Caption><![CDATA[Zweiter]]></Caption>") << "Zweiter" << 30;
+    // The first MiB ends just before the last line break, on the last line.
+    QTest::newRow("layout of 1 MiB and a byte") << commentStart << paddedComment((1 << 20) + 1) << "1 MiB"
+                                                << int(fixtureLayout().count('\n'));
     QTest::newRow("huge layout") << QByteArray("<!-- A small form")
                                  << QByteArray("<!-- " + QByteArray(2 << 20, 'x') + " A small form") << "1 MiB" << 4;
 }
