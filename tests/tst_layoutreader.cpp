@@ -98,7 +98,7 @@ void LayoutReaderTest::tabOrderFollowsTheStoredNumbers()
 }
 
 // What the start of the fixture's first comment becomes to make the layout size bytes.
-static const QByteArray commentStart = "<!-- A small form";
+static constexpr char commentStart[] = "<!-- A small form";
 static QByteArray paddedComment(qsizetype size)
 {
     return "<!-- " + QByteArray(size - fixtureLayout().size() - 1, 'x') + " A small form";
@@ -298,7 +298,7 @@ void LayoutReaderTest::refusesABrokenLayout_data()
     QTest::newRow("CDATA in a text") << QByteArray("<Caption>Zweiter</Caption>")
                                      << QByteArray("<Caption><![CDATA[Zweiter]]></Caption>") << "Zweiter" << 30;
     // The first MiB ends just before the last line break, on the last line.
-    QTest::newRow("layout of 1 MiB and a byte") << commentStart << paddedComment((1 << 20) + 1) << "1 MiB"
+    QTest::newRow("layout of 1 MiB and a byte") << QByteArray(commentStart) << paddedComment((1 << 20) + 1) << "1 MiB"
                                                 << int(fixtureLayout().count('\n'));
     QTest::newRow("huge layout") << QByteArray("<!-- A small form")
                                  << QByteArray("<!-- " + QByteArray(2 << 20, 'x') + " A small form") << "1 MiB" << 4;

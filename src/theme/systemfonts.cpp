@@ -37,7 +37,10 @@ bool isFace(const QString &family)
 }
 
 // The letters and digits the layouts' captions are written in.
-const QString captionLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ 0123456789");
+QString captionLetters()
+{
+    return QStringLiteral("abcdefghijklmnopqrstuvwxyzäöüß ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ 0123456789");
+}
 
 // Whether family draws every letter of a caption itself, each taking room. A face of
 // mathematical signs that claims the letters for signs of no width would otherwise be
@@ -45,7 +48,8 @@ const QString captionLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöü�
 bool hasCaptionLetters(const QString &family)
 {
     const QFontMetrics metrics{QFont(family)};
-    return std::all_of(captionLetters.cbegin(), captionLetters.cend(), [&metrics](QChar letter) {
+    const QString letters = captionLetters();
+    return std::all_of(letters.cbegin(), letters.cend(), [&metrics](QChar letter) {
         return metrics.inFont(letter) && metrics.horizontalAdvance(letter) > 0;
     });
 }
@@ -55,7 +59,7 @@ int widthOf(const QString &family)
 {
     QFont font(family);
     font.setPixelSize(11);
-    return QFontMetrics(font).horizontalAdvance(captionLetters);
+    return QFontMetrics(font).horizontalAdvance(captionLetters());
 }
 
 // Of the machine's faces for Latin script of the pitch wanted that have the captions'
