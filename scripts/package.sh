@@ -6,7 +6,7 @@
 # Debian package there: build-package/zielfeld_<version>_<arch>.deb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh package
 cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-package --parallel "$(nproc)"
 # CPack gives the package's outer members the modes of the umask.

@@ -2,45 +2,59 @@
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
-# Installs what building, running, packaging and testing the game need, when something
-# is missing:
-#   setup.sh [windows-build | windows-test]
+# Installs what one purpose needs, when something is missing:
+#   setup.sh play | package | test | windows-build | windows-test
+# Each purpose takes what the one before it in its line needs: play, package, test;
+# windows-build, windows-test.
 set -euo pipefail
 
+play=(
+    # building the game and running it, natively on X11 and Wayland, with its faces and
+    # Qt's German texts
+    cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
+    fonts-liberation2 qt6-wayland
+)
+package=(
+    "${play[@]}"
+    # the icon's bitmap sizes, the compressed documents, the package's dependencies on
+    # what the program links, and the time of the last commit
+    librsvg2-bin gzip dpkg-dev file git
+)
+test=(
+    "${package[@]}"
+    # a face to stand in for the missing ones, and a face of mathematical signs without
+    # letters, which must never stand in for a caption's face
+    fonts-dejavu-core fonts-lyx
+    # the package built twice to compare, the second time a year later
+    faketime diffoscope-minimal
+    # a private X server and its tools, a headless Wayland compositor, the package's and
+    # the licensing's checkers
+    xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse
+    # the desktop's accessibility bus with a client of it
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    # and the static analysis
+    clazy clang-tidy
+)
 windows_build=(
     # Qt and the game cross-built for Windows, the zip and the installer
     cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev-tools
     mingw-w64 g++-mingw-w64-x86-64-posix nsis librsvg2-bin icoutils
     qt6-translations-l10n fonts-liberation2
 )
-if [ "${1:-}" = windows-build ]; then
-    packages=("${windows_build[@]}")
-elif [ "${1:-}" = windows-test ]; then
+windows_test=(
+    "${windows_build[@]}"
     # the Windows build played under Wine on a private X server, and read off its screen
-    packages=("${windows_build[@]}" wine wine64 xvfb xauth xdotool x11-utils imagemagick python3)
-else
-packages=(
-    # building and running
-    cmake g++ make qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n
-    fonts-liberation2 fonts-dejavu-core
-    # a face of mathematical signs without letters, which must never stand in for a
-    # caption's face
-    fonts-lyx
-    # the icon's bitmap sizes, and the Debian package, built twice to compare
-    librsvg2-bin dpkg-dev file faketime diffoscope-minimal
-    # Wayland, and playing without a screen over VNC
-    qt6-wayland x11vnc
-    # the tests: a private X server and its tools, a headless Wayland compositor, and
-    # the package's checkers
-    xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian
-    # reuse reads which files are the sources, and not build output, from git
-    reuse git
-    # the desktop's accessibility bus with a client of it
-    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    # and the static analysis
-    clazy clang-tidy
+    wine wine64 xvfb xauth xdotool x11-utils imagemagick python3
 )
-fi
+
+case "${1:-}" in
+    play) packages=("${play[@]}") ;;
+    package) packages=("${package[@]}") ;;
+    test) packages=("${test[@]}") ;;
+    windows-build) packages=("${windows_build[@]}") ;;
+    windows-test) packages=("${windows_test[@]}") ;;
+    *) echo "usage: setup.sh play | package | test | windows-build | windows-test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,7 +3,8 @@
 
 # The Debian package is the same, byte for byte, when the same sources are built again
 # elsewhere and later: a copy of the sources in another folder, its files newly dated,
-# is built with another umask, time zone, locale and number of jobs, under a clock a
+# is built in a folder beside it (out of the sources' tree, wherever the given build
+# lies) with another umask, time zone, locale and number of jobs, under a clock a
 # year ahead where faketime is installed, and packaged; its package must equal the one
 # of the given build. On a difference, diffoscope tells where it lies. Then the copy
 # gets a newer commit without a new configure: its package must carry the commit's time.
@@ -30,10 +31,10 @@ clock=()
 command -v faketime >/dev/null && clock=(faketime -f +365d)
 (
     cd "$copy" && umask 002 && export TZ=Pacific/Auckland LC_ALL=C.UTF-8 &&
-    "${clock[@]}" cmake -S . -B build -DCMAKE_BUILD_TYPE="$type" -DBUILD_TESTING=OFF &&
-    "${clock[@]}" cmake --build build --parallel 1
+    "${clock[@]}" cmake -S . -B "$copy-build" -DCMAKE_BUILD_TYPE="$type" -DBUILD_TESTING=OFF &&
+    "${clock[@]}" cmake --build "$copy-build" --parallel 1
 ) >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log"; echo "FAIL: the copy did not build"; exit 1; }
-cpack -G DEB --config "$copy/build/CPackConfig.cmake" -B "$work/second" >>"$work/second.log" 2>&1 \
+cpack -G DEB --config "$copy-build/CPackConfig.cmake" -B "$work/second" >>"$work/second.log" 2>&1 \
     || { tail -n 30 "$work/second.log"; echo "FAIL: cpack could not package the copy"; exit 1; }
 
 first=$(ls "$work"/first/*.deb)
@@ -48,7 +49,7 @@ echo "ok the same package twice$([ ${#clock[@]} -gt 0 ] && echo ", the second bu
 
 # Whoever packages may set the time; here the commit is to give it.
 later=$((epoch + 86400))
-commit_copy "$later" && env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$copy/build/CPackConfig.cmake" -B "$work/third" >"$work/third.log" 2>&1 \
+commit_copy "$later" && env -u SOURCE_DATE_EPOCH cpack -G DEB --config "$copy-build/CPackConfig.cmake" -B "$work/third" >"$work/third.log" 2>&1 \
     || { tail -n 30 "$work/third.log"; echo "FAIL: cpack could not package the newer commit"; exit 1; }
 expected=$(TZ=UTC date -d "@$later" '+%Y-%m-%d %H:%M')
 got=$(TZ=UTC dpkg-deb -c "$work"/third/*.deb | awk '$NF == "./usr/games/zielfeld" { print $4, $5 }')
