@@ -56,8 +56,17 @@ QPoint pointOf(TForm1 &game, const TImage *target, const QPoint &offset)
     return field->mapTo(&game, target->geometry().topLeft() + offset);
 }
 
+QList<TImage *> targetsOf(const TForm1 &game)
+{
+    return {game.Image1,  game.Image2,  game.Image3,  game.Image4,  game.Image5,  game.Image6,
+            game.Image7,  game.Image8,  game.Image9,  game.Image10, game.Image11, game.Image12,
+            game.Image13, game.Image14, game.Image15, game.Image16, game.Image17, game.Image18};
+}
+
 void GameTest::enterPhase(const QString &phase)
 {
+    if (phase != u"ready" && phase != u"running" && phase != u"stopped")
+        qFatal("no phase \"%s\"", qPrintable(phase));
     if (phase == u"ready")
         return;
     clickOn(*game, game->Button1);

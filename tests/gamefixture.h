@@ -5,6 +5,7 @@
 
 #include "eventhandler.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -32,6 +33,9 @@ void clickOn(TForm1 &game, QWidget *control);
 // A point of a target, given relative to its top-left corner, in window coordinates.
 QPoint pointOf(TForm1 &game, const TImage *target, const QPoint &offset = QPoint(40, 30));
 
+// The eighteen targets, Image1 to Image18, in number order.
+QList<TImage *> targetsOf(const TForm1 &game);
+
 // The base of the tests that play the game: each test function gets a fresh window.
 class GameTest : public QObject
 {
@@ -42,7 +46,8 @@ private slots:
     void cleanup() { game.reset(); }
 
 protected:
-    // Brings the game into the phase "ready", "running" or "stopped" by its buttons.
+    // Brings the game into the phase "ready", "running" or "stopped" by its buttons; any
+    // other name stops the test program, so that a misspelt row cannot pass unplayed.
     void enterPhase(const QString &phase);
 
     std::unique_ptr<TForm1> game;

@@ -105,7 +105,7 @@ void AccessibilityTest::fieldHoldsTheTargetsByNumber()
     QFETCH(int, number);
     QCOMPARE(of(game->GroupBox1)->childCount(), 18);
     QAccessibleInterface *huhn = target(number);
-    auto *image = game->findChild<TImage *>(QStringLiteral("Image%1").arg(number));
+    const TImage *image = targetsOf(*game).at(number - 1);
     QCOMPARE(huhn->object(), image);
     QCOMPARE(huhn->text(QAccessible::Name), QStringLiteral("Huhn %1").arg(number));
     QCOMPARE(huhn->role(), QAccessible::Graphic);

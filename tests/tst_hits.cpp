@@ -37,10 +37,8 @@ private:
 
 void HitsTest::hitAll(int count)
 {
-    for (int number = 1; number <= count; ++number) {
-        auto *target = game->findChild<TImage *>(QStringLiteral("Image%1").arg(number));
+    for (const TImage *target : targetsOf(*game).first(count))
         clickAt(*game, pointOf(*game, target));
-    }
 }
 
 void HitsTest::clickCountsWhileAGameIsOn_data()
@@ -156,8 +154,9 @@ void HitsTest::clickIsAPressAndAReleaseOnTheSameShownTarget()
 void HitsTest::eighteenthHitShowsTheBlinkingFlags()
 {
     clickOn(*game, game->Button1);
+    const QList<TImage *> targets = targetsOf(*game);
     for (int number = 1; number <= 17; ++number) {
-        clickAt(*game, pointOf(*game, game->findChild<TImage *>(QStringLiteral("Image%1").arg(number))));
+        clickAt(*game, pointOf(*game, targets.at(number - 1)));
         QCOMPARE(game->Edit1->text(), QString::number(number));
         QVERIFY(!game->Image19->isVisible());
     }
@@ -259,9 +258,11 @@ void HitsTest::screenShowsEveryChange()
 }
 
 // One step of a game, with both timers held still so that only the step changes the
-// picture.
+// picture. A step of another name stops the test program, so that a misspelt row
+// cannot pass unplayed.
 void HitsTest::play(const QString &step)
 {
+    const auto *hit = step.startsWith(u"hit ") ? game->findChild<TImage *>(step.mid(4)) : nullptr;
     if (step == u"start")
         clickOn(*game, game->Button1);
     else if (step == u"stop")
@@ -274,8 +275,10 @@ void HitsTest::play(const QString &step)
         game->Timer19Timer(game->Timer19);
     else if (step == u"hit all but Image18")
         hitAll(17);
-    else if (step.startsWith(u"hit "))
-        clickAt(*game, pointOf(*game, game->findChild<TImage *>(step.mid(4))));
+    else if (hit)
+        clickAt(*game, pointOf(*game, hit));
+    else
+        qFatal("no step \"%s\"", qPrintable(step));
     game->Timer1->setEnabled(false);
     game->Timer19->setEnabled(false);
 }

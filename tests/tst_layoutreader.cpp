@@ -158,150 +158,153 @@ void LayoutReaderTest::refusesABrokenLayout_data()
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("named");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("at");
+    // Where the reader stops: on the line where the change begins, or on the last line
+    // of the broken layout that shows the given text.
+    const QByteArray atTheChange;
 
-    QTest::newRow("unknown kind") << QByteArray("class=\"TButton\"") << QByteArray("class=\"TKnopf\"") << "TKnopf" << 10;
+    QTest::newRow("unknown kind") << QByteArray("class=\"TButton\"") << QByteArray("class=\"TKnopf\"") << "TKnopf" << atTheChange;
     QTest::newRow("unknown property") << QByteArray("<Left>10</Left><Top>10</Top>")
-                                      << QByteArray("<Links>10</Links><Top>10</Top>") << "Links" << 11;
+                                      << QByteArray("<Links>10</Links><Top>10</Top>") << "Links" << atTheChange;
     QTest::newRow("Qt's own property: objectName") << QByteArray("<Caption>&amp;Los</Caption>")
-                                                   << QByteArray("<objectName>Knopf</objectName>") << "objectName" << 12;
+                                                   << QByteArray("<objectName>Knopf</objectName>") << "objectName" << atTheChange;
     QTest::newRow("Qt's own property: styleSheet") << QByteArray("<Caption>&amp;Los</Caption>")
-                                                   << QByteArray("<styleSheet>color: red</styleSheet>") << "styleSheet" << 12;
+                                                   << QByteArray("<styleSheet>color: red</styleSheet>") << "styleSheet" << atTheChange;
     QTest::newRow("Qt's own property: enabled") << QByteArray("<Caption>&amp;Los</Caption>")
-                                                << QByteArray("<enabled>false</enabled>") << "enabled" << 12;
+                                                << QByteArray("<enabled>false</enabled>") << "enabled" << atTheChange;
     QTest::newRow("a field of the form") << QByteArray("<ClientWidth>300</ClientWidth>")
-                                         << QByteArray("<Button1>300</Button1>") << "Button1" << 7;
+                                         << QByteArray("<Button1>300</Button1>") << "Button1" << atTheChange;
     QTest::newRow("unknown event") << QByteArray("<OnClick>Button1Click</OnClick>")
-                                   << QByteArray("<OnDblClick>Button1Click</OnDblClick>") << "OnDblClick" << 14;
+                                   << QByteArray("<OnDblClick>Button1Click</OnDblClick>") << "OnDblClick" << atTheChange;
     QTest::newRow("Qt's own signal") << QByteArray("<OnClick>Button1Click</OnClick>")
-                                     << QByteArray("<destroyed>Button1Click</destroyed>") << "destroyed" << 14;
-    QTest::newRow("unknown handler") << QByteArray(">Button1Click<") << QByteArray(">Button9Click<") << "Button9Click" << 14;
+                                     << QByteArray("<destroyed>Button1Click</destroyed>") << "destroyed" << atTheChange;
+    QTest::newRow("unknown handler") << QByteArray(">Button1Click<") << QByteArray(">Button9Click<") << "Button9Click" << atTheChange;
     QTest::newRow("event bound twice") << QByteArray("<OnClick>Image1Click</OnClick>")
-                                       << QByteArray("<OnClick>Image1Click</OnClick>\n<OnClick>Image1Click</OnClick>")
-                                       << "Image1.OnClick" << 27;
-    QTest::newRow("not a number") << QByteArray("<Position>500<") << QByteArray("<Position>fünfhundert<") << "fünfhundert" << 19;
-    QTest::newRow("not a kind of scroll bar") << QByteArray("sbVertical") << QByteArray("sbDiagonal") << "sbDiagonal" << 18;
-    QTest::newRow("missing picture") << QByteArray("chicken.svg") << QByteArray("huhn.svg") << "huhn.svg" << 25;
+                                       << QByteArray("<OnClick>Image1Click</OnClick>\n<OnClick>Image1Click</OnClick><!-- again -->")
+                                       << "Image1.OnClick" << QByteArray("<OnClick>Image1Click</OnClick><!-- again -->");
+    QTest::newRow("not a number") << QByteArray("<Position>500<") << QByteArray("<Position>fünfhundert<") << "fünfhundert" << atTheChange;
+    QTest::newRow("not a kind of scroll bar") << QByteArray("sbVertical") << QByteArray("sbDiagonal") << "sbDiagonal" << atTheChange;
+    QTest::newRow("missing picture") << QByteArray("chicken.svg") << QByteArray("huhn.svg") << "huhn.svg" << atTheChange;
     QTest::newRow("unknown attribute of an object") << QByteArray("name=\"Image1\"")
-                                                    << QByteArray("name=\"Image1\" farbe=\"rot\"") << "farbe" << 23;
+                                                    << QByteArray("name=\"Image1\" farbe=\"rot\"") << "farbe" << atTheChange;
     QTest::newRow("attribute of a property") << QByteArray("<Position>500</Position>")
-                                             << QByteArray("<Position einheit=\"ms\">500</Position>") << "einheit" << 19;
-    QTest::newRow("attribute of an event") << QByteArray("<OnChange>") << QByteArray("<OnChange art=\"oft\">") << "art" << 21;
-    QTest::newRow("object without a field") << QByteArray("name=\"Image1\"") << QByteArray("name=\"Image2\"") << "Image2" << 23;
+                                             << QByteArray("<Position einheit=\"ms\">500</Position>") << "einheit" << atTheChange;
+    QTest::newRow("attribute of an event") << QByteArray("<OnChange>") << QByteArray("<OnChange art=\"oft\">") << "art" << atTheChange;
+    QTest::newRow("object without a field") << QByteArray("name=\"Image1\"") << QByteArray("name=\"Image2\"") << "Image2" << atTheChange;
     QTest::newRow("field without an object")
         << QByteArray("  <object class=\"TTimer\" name=\"Timer1\">\n    <Enabled>false</Enabled>\n"
                       "    <Interval>10</Interval>\n    <OnTimer>Timer1Timer</OnTimer>\n  </object>\n")
-        << QByteArray() << "FixtureForm.Timer1" << 6;
+        << QByteArray() << "FixtureForm.Timer1" << QByteArray("<object class=\"FixtureForm\"");
     QTest::newRow("field of another kind") << QByteArray("class=\"TScrollBar\"") << QByteArray("class=\"TButton\"")
-                                           << "ScrollBar1" << 16;
-    QTest::newRow("name used twice") << QByteArray("name=\"ScrollBar1\"") << QByteArray("name=\"Button1\"") << "Button1" << 16;
+                                           << "ScrollBar1" << atTheChange;
+    QTest::newRow("name used twice") << QByteArray("name=\"ScrollBar1\"") << QByteArray("name=\"Button1\"") << "Button1" << atTheChange;
     QTest::newRow("layout of another form") << QByteArray("class=\"FixtureForm\"") << QByteArray("class=\"TForm2\"")
-                                            << "TForm2" << 6;
+                                            << "TForm2" << atTheChange;
     QTest::newRow("control inside a picture")
         << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
-        << QByteArray("<object class=\"TButton\" name=\"Button3\"/>") << "Image1" << 25;
-    QTest::newRow("malformed") << QByteArray("</Caption>") << QByteArray("</Titel>") << "schließenden Elemente" << 12;
+        << QByteArray("<object class=\"TButton\" name=\"Button3\"/>") << "Image1" << atTheChange;
+    QTest::newRow("malformed") << QByteArray("</Caption>") << QByteArray("</Titel>") << "schließenden Elemente" << atTheChange;
 
     // Only values the window can hold: places and sizes within 32767 pixels.
     QTest::newRow("place past what a window holds") << QByteArray("<Left>10</Left><Top>10</Top>")
-                                                    << QByteArray("<Left>2147483647</Left><Top>10</Top>") << "32767" << 11;
+                                                    << QByteArray("<Left>2147483647</Left><Top>10</Top>") << "32767" << atTheChange;
     QTest::newRow("picture's size past what a window holds")
-        << QByteArray("<Width>89</Width>") << QByteArray("<Width>2147483647</Width>") << "Image1.Width" << 24;
+        << QByteArray("<Width>89</Width>") << QByteArray("<Width>2147483647</Width>") << "Image1.Width" << atTheChange;
     QTest::newRow("picture's place at the lowest integer")
-        << QByteArray("<Top>50</Top>") << QByteArray("<Top>-2147483648</Top>") << "Image1.Top" << 24;
+        << QByteArray("<Top>50</Top>") << QByteArray("<Top>-2147483648</Top>") << "Image1.Top" << atTheChange;
     QTest::newRow("negative size") << QByteArray("<Top>150</Top><Width>120</Width>")
-                                   << QByteArray("<Top>150</Top><Width>-2147483648</Width>") << "Button2.Width" << 29;
+                                   << QByteArray("<Top>150</Top><Width>-2147483648</Width>") << "Button2.Width" << atTheChange;
     QTest::newRow("window's size past what a window holds") << QByteArray("<ClientWidth>300</ClientWidth>")
                                                             << QByteArray("<ClientWidth>2147483647</ClientWidth>")
-                                                            << "Form1.ClientWidth" << 7;
+                                                            << "Form1.ClientWidth" << atTheChange;
     const QByteArray font = "<Font name=\"MS Sans Serif\" height=\"11\" charset=\"DEFAULT_CHARSET\" color=\"clRed\" style=\"\"";
     QTest::newRow("font too tall") << QByteArray("<Caption>Zweiter</Caption>")
                                    << QByteArray("<Caption>Zweiter</Caption>" + QByteArray(font).replace("\"11\"", "\"100000\"") + "/>")
-                                   << "100000" << 30;
+                                   << "100000" << atTheChange;
     // Inside a value only what the value allows, and no text where no text belongs.
     QTest::newRow("control inside a font") << QByteArray("<Caption>Zweiter</Caption>")
                                            << QByteArray("<Caption>Zweiter</Caption>" + font + "><object class=\"TButton\" name=\"Button3\"/></Font>")
-                                           << "<object>" << 30;
+                                           << "<object>" << atTheChange;
     QTest::newRow("element inside a picture") << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
                                               << QByteArray("<Picture source=\":/assets/chicken.svg\"><Picture/></Picture>")
-                                              << "<Picture>" << 25;
+                                              << "<Picture>" << atTheChange;
     QTest::newRow("deep nesting inside a picture")
         << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
         << QByteArray("<Picture source=\":/assets/chicken.svg\">" + QByteArray("<a>").repeated(10000)
                       + QByteArray("</a>").repeated(10000) + "</Picture>")
-        << "<a>" << 25;
+        << "<a>" << atTheChange;
     QTest::newRow("text in a picture") << QByteArray("<Picture source=\":/assets/chicken.svg\"/>")
-                                       << QByteArray("<Picture source=\":/assets/chicken.svg\">Huhn</Picture>") << "Huhn" << 25;
+                                       << QByteArray("<Picture source=\":/assets/chicken.svg\">Huhn</Picture>") << "Huhn" << atTheChange;
     QTest::newRow("text between elements") << QByteArray("<TabOrder>2</TabOrder>")
-                                           << QByteArray("<TabOrder>2</TabOrder> Hallo") << "Hallo" << 13;
+                                           << QByteArray("<TabOrder>2</TabOrder> Hallo") << "Hallo" << atTheChange;
     QTest::newRow("CDATA between elements") << QByteArray("<TabOrder>2</TabOrder>")
-                                            << QByteArray("<TabOrder>2</TabOrder><![CDATA[Hallo]]>") << "Hallo" << 13;
+                                            << QByteArray("<TabOrder>2</TabOrder><![CDATA[Hallo]]>") << "Hallo" << atTheChange;
     QTest::newRow("element inside a number") << QByteArray("<TabOrder>2</TabOrder>")
-                                             << QByteArray("<TabOrder>2<b/></TabOrder>") << "TabOrder" << 13;
+                                             << QByteArray("<TabOrder>2<b/></TabOrder>") << "TabOrder" << atTheChange;
     QTest::newRow("namespaced property") << QByteArray("<ClientWidth>300</ClientWidth>")
                                          << QByteArray("<x:ClientWidth xmlns:x=\"urn:x\">300</x:ClientWidth>")
-                                         << "x:ClientWidth" << 7;
+                                         << "x:ClientWidth" << atTheChange;
     QTest::newRow("namespace declared") << QByteArray("<object class=\"TButton\" name=\"Button1\">")
                                         << QByteArray("<object class=\"TButton\" name=\"Button1\" xmlns=\"urn:x\">")
-                                        << "xmlns" << 10;
+                                        << "xmlns" << atTheChange;
     QTest::newRow("namespace prefix declared")
         << QByteArray("<object class=\"TButton\" name=\"Button1\">")
-        << QByteArray("<object class=\"TButton\" name=\"Button1\" xmlns:x=\"urn:x\">") << "xmlns:x" << 10;
+        << QByteArray("<object class=\"TButton\" name=\"Button1\" xmlns:x=\"urn:x\">") << "xmlns:x" << atTheChange;
     QTest::newRow("property given twice") << QByteArray("<Left>10</Left><Top>10</Top>")
-                                          << QByteArray("<Left>10</Left><Left>20</Left><Top>10</Top>") << "Button1.Left" << 11;
+                                          << QByteArray("<Left>10</Left><Left>20</Left><Top>10</Top>") << "Button1.Left" << atTheChange;
     QTest::newRow("document type") << QByteArray("<object class=\"FixtureForm\"")
-                                   << QByteArray("<!DOCTYPE object><object class=\"FixtureForm\"") << "DOCTYPE" << 6;
+                                   << QByteArray("<!DOCTYPE object><object class=\"FixtureForm\"") << "DOCTYPE" << atTheChange;
     QTest::newRow("entities declared") << QByteArray("<object class=\"FixtureForm\"")
                                        << QByteArray("<!DOCTYPE object [<!ENTITY a \"aa\"><!ENTITY b \"&a;&a;\">]>"
                                                      "<object class=\"FixtureForm\"")
-                                       << "DOCTYPE" << 6;
+                                       << "DOCTYPE" << atTheChange;
     QTest::newRow("processing instruction") << QByteArray("<TabOrder>2</TabOrder>")
-                                            << QByteArray("<TabOrder>2</TabOrder><?zielfeld tu-was?>") << "zielfeld" << 13;
+                                            << QByteArray("<TabOrder>2</TabOrder><?zielfeld tu-was?>") << "zielfeld" << atTheChange;
     QTest::newRow("another encoding declared") << QByteArray("encoding=\"UTF-8\"") << QByteArray("encoding=\"ISO-8859-1\"")
-                                               << "ISO-8859-1" << 1;
+                                               << "ISO-8859-1" << atTheChange;
     // Pictures only from the program's own.
     const QString drawing = folder.filePath(QStringLiteral("huhn.svg"));
     QFile::copy(QStringLiteral(":/assets/chicken.svg"), drawing);
-    QTest::newRow("picture from a file") << QByteArray(":/assets/chicken.svg") << drawing.toUtf8() << "keines der eigenen" << 25;
+    QTest::newRow("picture from a file") << QByteArray(":/assets/chicken.svg") << drawing.toUtf8() << "keines der eigenen" << atTheChange;
     // Bad bytes named with their line; sizes bounded, and messages kept short.
     QTest::newRow("bad bytes") << QByteArray("<Caption>Zweiter</Caption>") << QByteArray("<Caption>Zw\xff\xfeiter</Caption>")
-                               << "UTF-8" << 30;
+                               << "UTF-8" << atTheChange;
     QTest::newRow("a character cut by a line break")
-        << QByteArray("<Caption>Zweiter</Caption>") << QByteArray("<Caption>Zw\xc3\n\xa4iter</Caption>") << "UTF-8" << 30;
+        << QByteArray("<Caption>Zweiter</Caption>") << QByteArray("<Caption>Zw\xc3\n\xa4iter</Caption>") << "UTF-8" << atTheChange;
     QTest::newRow("huge name") << QByteArray("name=\"Image1\"") << QByteArray("name=\"Image1" + QByteArray(100000, 'x') + "\"")
-                               << "Image1xxx" << 23;
+                               << "Image1xxx" << atTheChange;
     QTest::newRow("huge text") << QByteArray("<Caption>Zweiter</Caption>")
-                               << QByteArray("<Caption>" + QByteArray(100000, 'x') + "</Caption>") << "Button2.Caption" << 30;
+                               << QByteArray("<Caption>" + QByteArray(100000, 'x') + "</Caption>") << "Button2.Caption" << atTheChange;
     // Just past each limit that takesValuesAtTheirLimits takes at its edge.
     QTest::newRow("place at +32768") << QByteArray("<Left>10</Left><Top>10</Top>")
-                                     << QByteArray("<Left>32768</Left><Top>10</Top>") << "32767" << 11;
+                                     << QByteArray("<Left>32768</Left><Top>10</Top>") << "32767" << atTheChange;
     QTest::newRow("place at -32768") << QByteArray("<Left>10</Left><Top>10</Top>")
-                                     << QByteArray("<Left>10</Left><Top>-32768</Top>") << "Button1.Top" << 11;
+                                     << QByteArray("<Left>10</Left><Top>-32768</Top>") << "Button1.Top" << atTheChange;
     QTest::newRow("width of -1") << QByteArray("<Top>150</Top><Width>120</Width>")
-                                 << QByteArray("<Top>150</Top><Width>-1</Width>") << "Button2.Width" << 29;
+                                 << QByteArray("<Top>150</Top><Width>-1</Width>") << "Button2.Width" << atTheChange;
     QTest::newRow("height of -1") << QByteArray("<Top>150</Top><Width>120</Width><Height>25</Height>")
-                                  << QByteArray("<Top>150</Top><Width>120</Width><Height>-1</Height>") << "Button2.Height" << 29;
+                                  << QByteArray("<Top>150</Top><Width>120</Width><Height>-1</Height>") << "Button2.Height" << atTheChange;
     QTest::newRow("font of 0 px") << QByteArray("<Caption>Zweiter</Caption>")
                                   << QByteArray("<Caption>Zweiter</Caption>" + QByteArray(font).replace("\"11\"", "\"0\"") + "/>")
-                                  << "zwischen 1 und 256" << 30;
+                                  << "zwischen 1 und 256" << atTheChange;
     QTest::newRow("font of 257 px") << QByteArray("<Caption>Zweiter</Caption>")
                                     << QByteArray("<Caption>Zweiter</Caption>" + QByteArray(font).replace("\"11\"", "\"257\"") + "/>")
-                                    << "zwischen 1 und 256" << 30;
+                                    << "zwischen 1 und 256" << atTheChange;
     // A name of 64 characters passes, to be refused only for naming no field.
     QTest::newRow("name of 64 characters") << QByteArray("name=\"Image1\"") << QByteArray("name=\"" + QByteArray(64, 'x') + "\"")
-                                           << "kein Feld " + QString(64, u'x') << 23;
+                                           << "kein Feld " + QString(64, u'x') << atTheChange;
     QTest::newRow("name of 65 characters") << QByteArray("name=\"Image1\"") << QByteArray("name=\"" + QByteArray(65, 'x') + "\"")
-                                           << "länger als 64 Zeichen" << 23;
+                                           << "länger als 64 Zeichen" << atTheChange;
     QTest::newRow("text of 1025 characters") << QByteArray("<Caption>Zweiter</Caption>")
                                              << QByteArray("<Caption>" + QByteArray(1025, 'x') + "</Caption>")
-                                             << "länger als 1024 Zeichen" << 30;
+                                             << "länger als 1024 Zeichen" << atTheChange;
     QTest::newRow("CDATA in a text") << QByteArray("<Caption>Zweiter</Caption>")
-                                     << QByteArray("<Caption><![CDATA[Zweiter]]></Caption>") << "Zweiter" << 30;
+                                     << QByteArray("<Caption><![CDATA[Zweiter]]></Caption>") << "Zweiter" << atTheChange;
     // The first MiB ends just before the last line break, on the last line.
     QTest::newRow("layout of 1 MiB and a byte") << QByteArray(commentStart) << paddedComment((1 << 20) + 1) << "1 MiB"
-                                                << int(fixtureLayout().count('\n'));
+                                                << QByteArray("</object>");
     QTest::newRow("huge layout") << QByteArray("<!-- A small form")
-                                 << QByteArray("<!-- " + QByteArray(2 << 20, 'x') + " A small form") << "1 MiB" << 4;
+                                 << QByteArray("<!-- " + QByteArray(2 << 20, 'x') + " A small form") << "1 MiB" << atTheChange;
 }
 
 void LayoutReaderTest::refusesABrokenLayout()
@@ -309,10 +312,13 @@ void LayoutReaderTest::refusesABrokenLayout()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, named);
-    QFETCH(int, line);
-    QByteArray layout = fixtureLayout();
-    QVERIFY(layout.contains(from));
-    layout.replace(from, to);
+    QFETCH(QByteArray, at);
+    const QByteArray fixture = fixtureLayout();
+    QVERIFY(fixture.contains(from));
+    const QByteArray layout = QByteArray(fixture).replace(from, to);
+    QVERIFY(layout.contains(at));
+    const auto lineOf = [](const QByteArray &text, qsizetype position) { return int(text.left(position).count('\n')) + 1; };
+    const int line = at.isEmpty() ? lineOf(fixture, fixture.indexOf(from)) : lineOf(layout, layout.lastIndexOf(at));
 
     FixtureForm form;
     try {

@@ -24,7 +24,6 @@ private:
     QString pressAKey();
     QString violatedRule() const;
     void openWindow();
-    QList<TImage *> targets() const;
 
     QRandomGenerator random;
     std::unique_ptr<TForm1> game;
@@ -53,14 +52,6 @@ const Key keys[] = {
 };
 
 } // namespace
-
-QList<TImage *> ModelTest::targets() const
-{
-    QList<TImage *> all;
-    for (int number = 1; number <= 18; ++number)
-        all.append(game->findChild<TImage *>(QStringLiteral("Image%1").arg(number)));
-    return all;
-}
 
 void ModelTest::everyStateIsOneTheRulesAllow_data()
 {
@@ -129,9 +120,9 @@ QString ModelTest::clickSomewhere()
     const int aim = random.bounded(10);
     if (aim < 6) {
         // As a player does, at a target still shown, where there is one.
-        QList<TImage *> shown = targets();
+        QList<TImage *> shown = targetsOf(*game);
         shown.removeIf([](const TImage *target) { return !target->isVisible(); });
-        const TImage *target = shown.isEmpty() ? targets().at(random.bounded(18)) : shown.at(random.bounded(int(shown.size())));
+        const TImage *target = shown.isEmpty() ? targetsOf(*game).at(random.bounded(18)) : shown.at(random.bounded(int(shown.size())));
         point = pointOf(*game, target, QPoint(random.bounded(89), random.bounded(73)));
     } else if (aim < 8) {
         QWidget *controls[] = {game->Button1, game->Button2, game->ScrollBar1, game->Edit1};
@@ -170,7 +161,7 @@ QString ModelTest::violatedRule() const
         return QStringLiteral("the display shows %1 for %2 hits").arg(game->Edit1->text()).arg(HitCount);
     if (HitCount > 18 || (ready && HitCount != 0))
         return QStringLiteral("%1 hits in this phase").arg(HitCount);
-    const QList<TImage *> all = targets();
+    const QList<TImage *> all = targetsOf(*game);
     const auto hidden = std::count_if(all.cbegin(), all.cend(), [](const TImage *target) { return !target->isVisible(); });
     if (hidden != (ready ? 0 : HitCount))
         return QStringLiteral("%1 targets hidden for %2 hits").arg(hidden).arg(HitCount);

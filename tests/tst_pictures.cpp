@@ -7,7 +7,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QTest>
+
+#include <algorithm>
 
 // The pictures, and how the window draws them in their frames.
 class PicturesTest : public GameTest
@@ -21,9 +24,8 @@ private slots:
     void rightFlyingChickenIsTheExactMirror();
     void scaledScreenGetsAPictureOfItsOwnResolution_data();
     void scaledScreenGetsAPictureOfItsOwnResolution();
-    void targetIsCutByItsFrame();
-    void winPictureIsCutByItsFrame();
-    void targetIsCutByTheFieldsEdge();
+    void pictureIsCutByItsFrameAndTheBoxsEdge_data();
+    void pictureIsCutByItsFrameAndTheBoxsEdge();
     void higherTargetCoversTheLowerCompletely();
     void hiddenTargetDrawsNothing();
     void glyphIsGreyedWhileItsButtonIsDisabled_data();
@@ -150,58 +152,50 @@ void PicturesTest::scaledScreenGetsAPictureOfItsOwnResolution()
     QVERIFY(sameArea(surface, rendered, QRect(QPoint(0, 0), surface.size().boundedTo(pixels))));
 }
 
-void PicturesTest::targetIsCutByItsFrame()
+void PicturesTest::pictureIsCutByItsFrameAndTheBoxsEdge_data()
 {
-    TImage *target = game->Image1;
-    showOnly({target});
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("shown");
+    // A chicken of 90 x 68 in a frame of 89 x 73, the flags of 150 x 119 in one of
+    // 161 x 105, and a chicken moved to where the field of 745 x 569 ends.
+    QTest::newRow("a chicken by its frame") << "Image1" << QPoint() << QSize(89, 68);
+    QTest::newRow("the flags by their frame") << "Image19" << QPoint() << QSize(150, 105);
+    QTest::newRow("a chicken by the field's edge") << "Image1" << QPoint(689, 499) << QSize(56, 68);
+}
+
+void PicturesTest::pictureIsCutByItsFrameAndTheBoxsEdge()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QFETCH(QSize, shown);
+    auto *target = game->findChild<TImage *>(name);
+    QVERIFY(target);
+    showOnly({});
+    target->setVisible(true);
+    if (!place.isNull()) {
+        target->setLeft(place.x());
+        target->setTop(place.y());
+    }
     // The picture's background is the window's face; another face shows where it ends.
     game->setColor(QColor(0, 0, 255));
     const QImage with = drawn();
     const QImage without = drawnWithout({target});
     const QImage picture = imageOf(target->picture());
-    const QPoint corner = fieldOrigin() + target->geometry().topLeft();
+    const QPoint corner = pointOf(*game, target, QPoint(0, 0));
 
-    // Columns 0 to 88 of the picture are drawn; its last column, 89, is cut.
-    QVERIFY(sameArea(with.copy(QRect(corner, QSize(89, 68))), picture, QRect(0, 0, 89, 68)));
-    QVERIFY(sameArea(with, without, QRect(corner + QPoint(89, 0), QSize(1, 73))));
-    QVERIFY(picture.pixel(89, 34) != without.pixel(corner.x() + 89, corner.y() + 34)
-            || picture.pixel(89, 10) != without.pixel(corner.x() + 89, corner.y() + 10));
-    // The 5 rows under the picture stay empty.
-    QVERIFY(sameArea(with, without, QRect(corner + QPoint(0, 68), QSize(89, 5))));
-}
-
-void PicturesTest::winPictureIsCutByItsFrame()
-{
-    TImage *flags = game->Image19;
-    flags->setVisible(true);
-    const QImage with = drawn();
-    const QImage without = drawnWithout({flags});
-    const QImage picture = imageOf(flags->picture());
-    const QPoint corner = game->GroupBox2->mapTo(game.get(), flags->geometry().topLeft());
-
-    QVERIFY(sameArea(with.copy(QRect(corner, QSize(150, 105))), picture, QRect(0, 0, 150, 105)));
-    // The flags' bottom 14 rows are cut: their poles stop at the frame.
-    QVERIFY(!sameArea(picture, QImage(picture.size(), QImage::Format_RGB32), QRect(0, 105, 150, 14)));
-    QVERIFY(sameArea(with, without, QRect(corner + QPoint(0, 105), QSize(161, 14))));
-    // The 11 columns right of the picture stay empty.
-    QVERIFY(sameArea(with, without, QRect(corner + QPoint(150, 0), QSize(11, 105))));
-}
-
-void PicturesTest::targetIsCutByTheFieldsEdge()
-{
-    TImage *target = game->Image1;
-    showOnly({target});
-    target->setLeft(689);
-    target->setTop(499);
-    const QImage with = drawn();
-    const QImage without = drawnWithout({target});
-    const QPoint corner = fieldOrigin() + QPoint(689, 499);
-    const QImage picture = imageOf(target->picture());
-
-    // Of the picture, 56 columns and 70 rows lie inside the field of 745 by 569.
-    QVERIFY(sameArea(with.copy(QRect(corner, QSize(56, 68))), picture, QRect(0, 0, 56, 68)));
-    QVERIFY(sameArea(with, without, QRect(fieldOrigin() + QPoint(745, 499), QSize(33, 73))));
-    QVERIFY(sameArea(with, without, QRect(fieldOrigin() + QPoint(689, 569), QSize(89, 3))));
+    // The picture shows from its top-left corner as far as its frame and its box allow,
+    QVERIFY(sameArea(with.copy(QRect(corner, shown)), picture, QRect(QPoint(0, 0), shown)));
+    // and nothing of it, nor anything else, is drawn in the rest of its frame or where
+    // the rest of the picture would lie,
+    const QRegion frameAndPicture = QRegion(QRect(corner, target->geometry().size())) + QRect(corner, picture.size());
+    const QRegion rest = frameAndPicture - QRect(corner, shown);
+    for (const QRect &part : rest)
+        QVERIFY(sameArea(with, without, part));
+    // though what is cut off holds something that would show there.
+    QImage uncut = without;
+    QPainter(&uncut).drawImage(corner, picture);
+    QVERIFY(std::any_of(rest.begin(), rest.end(), [&](const QRect &part) { return !sameArea(uncut, without, part); }));
 }
 
 void PicturesTest::higherTargetCoversTheLowerCompletely()

@@ -15,6 +15,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <iterator>
 
 // Each tick of the movement timer puts every target at a new random place.
 class ScatterTest : public GameTest
@@ -31,9 +32,6 @@ private slots:
     void stopFreezesTheTargets();
     void jumpRepaintsTheOldAndTheNewPlace();
     void fastestSpeedPaintsAtMostOncePerFrame();
-
-private:
-    QList<TImage *> targets() const { return game->GroupBox1->findChildren<TImage *>(); }
 };
 
 // Records what a widget paints, one region a paint.
@@ -52,29 +50,28 @@ protected:
     }
 };
 
-// The places the game must choose after seeding with seed, one tick after another.
-static QList<QPoint> expectedPlaces(quint32 seed, int ticks)
+// Where one tick puts Image1 to Image18 after seeding with 4711: each target draws its
+// left, then its top, in number order. Drawn in another order the same draws give other
+// places.
+static const QPoint placesOfSeed4711[] = {
+    {80, 59},   {172, 295}, {217, 226}, {682, 42},  {112, 118}, {155, 304},
+    {272, 469}, {531, 104}, {143, 365}, {361, 489}, {348, 10},  {329, 77},
+    {264, 93},  {325, 262}, {132, 320}, {71, 55},   {146, 32},  {202, 319},
+};
+
+static QList<QPoint> placesOf(const TForm1 &game)
 {
-    RandSeed(seed);
     QList<QPoint> places;
-    for (int draw = 0; draw < 18 * ticks; ++draw) {
-        const int left = Random(680) + 10;
-        places.append(QPoint(left, Random(490) + 10));
-    }
+    for (const TImage *target : targetsOf(game))
+        places.append(target->geometry().topLeft());
     return places;
 }
 
 void ScatterTest::tickDrawsLeftThenTopForEachTargetInTurn()
 {
-    const QList<QPoint> expected = expectedPlaces(4711, 3);
     RandSeed(4711);
-    for (int tick = 0; tick < 3; ++tick) {
-        game->Timer1Timer(game->Timer1);
-        for (int number = 1; number <= 18; ++number) {
-            auto *target = game->findChild<TImage *>(QStringLiteral("Image%1").arg(number));
-            QCOMPARE(target->geometry().topLeft(), expected.at(tick * 18 + number - 1));
-        }
-    }
+    game->Timer1Timer(game->Timer1);
+    QCOMPARE(placesOf(*game), QList<QPoint>(std::cbegin(placesOfSeed4711), std::cend(placesOfSeed4711)));
 }
 
 void ScatterTest::placesCoverTheFieldAndNoMore()
@@ -83,11 +80,11 @@ void ScatterTest::placesCoverTheFieldAndNoMore()
     int lowestLeft = 1000, highestLeft = 0, lowestTop = 1000, highestTop = 0;
     for (int tick = 0; tick < 3000; ++tick) {
         game->Timer1Timer(game->Timer1);
-        for (const TImage *target : targets()) {
-            lowestLeft = qMin(lowestLeft, target->left());
-            highestLeft = qMax(highestLeft, target->left());
-            lowestTop = qMin(lowestTop, target->top());
-            highestTop = qMax(highestTop, target->top());
+        for (const QPoint place : placesOf(*game)) {
+            lowestLeft = qMin(lowestLeft, place.x());
+            highestLeft = qMax(highestLeft, place.x());
+            lowestTop = qMin(lowestTop, place.y());
+            highestTop = qMax(highestTop, place.y());
         }
     }
     // Over 54,000 places every value is all but sure to come up, the extremes included.
@@ -100,10 +97,10 @@ void ScatterTest::placesCoverTheFieldAndNoMore()
 void ScatterTest::hiddenTargetsMoveToo()
 {
     game->Image5->setVisible(false);
-    const QList<QPoint> expected = expectedPlaces(99, 1);
-    RandSeed(99);
+    RandSeed(4711);
     game->Timer1Timer(game->Timer1);
-    QCOMPARE(game->Image5->geometry().topLeft(), expected.at(4));
+    QCOMPARE(game->Image5->geometry().topLeft(), placesOfSeed4711[4]);
+    QCOMPARE(game->Image6->geometry().topLeft(), placesOfSeed4711[5]);
     QVERIFY(!game->Image5->isVisible());
 }
 
@@ -116,18 +113,23 @@ void ScatterTest::seedIsTheTimeOfDayTakenOnce()
     const int after = QTime::currentTime().msecsSinceStartOfDay();
     const QPoint first = game->Image1->geometry().topLeft();
 
+    // Seeded with one of the milliseconds the window took to open, a tick puts Image1
+    // where the window's first tick did.
     bool found = false;
-    for (int seed = before; seed <= after && !found; ++seed)
-        found = expectedPlaces(quint32(seed), 1).constFirst() == first;
+    for (int seed = before; seed <= after && !found; ++seed) {
+        RandSeed(quint32(seed));
+        game->Timer1Timer(game->Timer1);
+        found = game->Image1->geometry().topLeft() == first;
+    }
     QVERIFY2(found, "no millisecond of the window's creation gives its first place");
 }
 
 void ScatterTest::startDoesNotSeedAgain()
 {
-    RandSeed(2024);
+    RandSeed(4711);
     clickOn(*game, game->Button1);
     game->Timer1Timer(game->Timer1);
-    QCOMPARE(game->Image18->geometry().topLeft(), expectedPlaces(2024, 1).constLast());
+    QCOMPARE(placesOf(*game), QList<QPoint>(std::cbegin(placesOfSeed4711), std::cend(placesOfSeed4711)));
 }
 
 void ScatterTest::firstJumpComesAFullSecondAfterStart()
