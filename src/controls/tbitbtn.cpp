@@ -17,9 +17,9 @@ QString glyphSource(TBitBtn::TBitBtnKind kind)
 {
     switch (kind) {
     case TBitBtn::bkRetry:
-        return QStringLiteral(":/assets/retry.svg");
+        return QStringLiteral(":/controls/glyphs/retry.svg");
     case TBitBtn::bkClose:
-        return QStringLiteral(":/assets/close.svg");
+        return QStringLiteral(":/controls/glyphs/close.svg");
     case TBitBtn::bkCustom:
         break;
     }
