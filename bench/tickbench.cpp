@@ -123,7 +123,7 @@ void measure(QApplication &application, const char *name, const long &ticks, con
 int main(int argc, char *argv[])
 {
     const char *mode = argc > 1 ? argv[1] : "";
-    TApplication application;
+    TApplication application({"tickbench", {}, {}});
     TickCounter ticked;
     const long &ticks = ticked.ticks;
     PaintCounter painted;

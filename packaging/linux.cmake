@@ -22,7 +22,7 @@ Click a chicken while a game is on and it disappears; the eighteenth hit
 makes a pair of chequered finish flags blink. The game's texts are German.")
 # The faces the layout's fonts stand for, and whatever dpkg-shlibdeps adds from the
 # libraries the program links.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS ${ZIELFELD_FACES_PACKAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's Wayland platform, and its German texts (context menus, standard buttons).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")

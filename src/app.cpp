@@ -5,9 +5,10 @@
 #include "tapplication.h"
 
 // The game takes no options; Qt's entry point on Windows calls main with its arguments.
+// Where its messages send the player differs by platform, as the build says.
 int main(int, char **)
 {
-    TApplication Application;
+    TApplication Application({"zielfeld", QStringLiteral(ZIELFELD_MANUAL), QStringLiteral(ZIELFELD_FACES_SOURCE)});
     Application.setTitle(QStringLiteral("Zielfeld"));
     Application.setDesktopId(QStringLiteral(ZIELFELD_APP_ID));
     Application.setIcon(QStringLiteral(":/assets/icon.svg"));

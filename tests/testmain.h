@@ -14,11 +14,11 @@ constexpr int eventWait = 5000;
 
 // Like QTEST_MAIN, but with the game's own application object, so that tests see the
 // same fonts, title and error handling as the program.
-#define ZIELFELD_TEST_MAIN(TestObject)              \
-    int main(int argc, char *argv[])                \
-    {                                               \
-        TApplication application;                   \
+#define ZIELFELD_TEST_MAIN(TestObject)                    \
+    int main(int argc, char *argv[])                      \
+    {                                                     \
+        TApplication application({"zielfeld", {}, {}});   \
         application.setTitle(QStringLiteral("Zielfeld")); \
-        TestObject test;                            \
-        return QTest::qExec(&test, argc, argv);     \
+        TestObject test;                                  \
+        return QTest::qExec(&test, argc, argv);           \
     }

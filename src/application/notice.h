@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "programhelp.h"
+
 #include <QString>
 
 // What the player is told outside the game's window, where the platform decides how:
@@ -15,6 +17,6 @@ namespace Notice {
 void tell(const char *program, const QString &line);
 
 // Why no window can open when Qt reaches no display, and what the player can do.
-QString noDisplay(const char *program);
+QString noDisplay(const ProgramHelp &program);
 
 } // namespace Notice

@@ -24,8 +24,13 @@ struct HeldMessage
     QString text;
 };
 
-const char *program = "";
 QtMessageHandler previousHandler = nullptr;
+
+ProgramHelp &program()
+{
+    static ProgramHelp help;
+    return help;
+}
 
 QList<HeldMessage> &held()
 {
@@ -38,15 +43,15 @@ QString oneLine()
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
         return QStringLiteral("%1: die Qt-Plattform \"%2\" lässt sich nicht starten (%3).")
-            .arg(QLatin1String(program), QString::fromLocal8Bit(platform),
+            .arg(QLatin1String(program().name), QString::fromLocal8Bit(platform),
                  held().isEmpty() ? QString() : held().first().text);
-    return Notice::noDisplay(program);
+    return Notice::noDisplay(program());
 }
 
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        Notice::tell(program, oneLine());
+        Notice::tell(program().name, oneLine());
         // Nothing has been made yet that would need tearing down.
         std::_Exit(1);
     }
@@ -57,9 +62,9 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 namespace PlatformStart {
 
-void holdMessages(const char *programName)
+void holdMessages(const ProgramHelp &help)
 {
-    program = programName;
+    program() = help;
     previousHandler = qInstallMessageHandler(holdingHandler);
 }
 

@@ -22,36 +22,37 @@ namespace {
 // Qt reads options such as -style from the arguments it is given; the game takes none,
 // so Qt sees only a program name.
 int argumentCount = 1;
-char programName[] = "zielfeld";
-char *argumentValues[] = {programName, nullptr};
+char *argumentValues[] = {nullptr, nullptr};
 
 // Called before Qt connects to the display, in QApplication's own construction.
-int &argumentCountHoldingMessages()
+int &argumentCountHoldingMessages(const ProgramHelp &program)
 {
-    PlatformStart::holdMessages(programName);
+    // Qt only reads the program's name.
+    argumentValues[0] = const_cast<char *>(program.name);
+    PlatformStart::holdMessages(program);
     return argumentCount;
 }
 
 // The game starts and plays without the faces its layouts were drawn with, but says
 // once which are missing and where they come from.
-void reportMissingFaces()
+void reportMissingFaces(const ProgramHelp &program)
 {
-    const QString missing = SystemFonts::missingFaces();
+    const QString missing = SystemFonts::missingFaces(program.faces);
     if (!missing.isEmpty())
-        Notice::tell(programName, QStringLiteral("%1: %2").arg(QLatin1String(programName), missing));
+        Notice::tell(program.name, QStringLiteral("%1: %2").arg(QLatin1String(program.name), missing));
 }
 
 } // namespace
 
-TApplication::TApplication()
-    : QApplication(argumentCountHoldingMessages(), argumentValues)
+TApplication::TApplication(const ProgramHelp &program)
+    : QApplication(argumentCountHoldingMessages(program), argumentValues)
 {
     PlatformStart::releaseMessages();
     translateQtTexts();
     QAccessible::installFactory(accessibleInterfaceFor);
     EventSource::setErrorReport(&TApplication::ShowException);
-    setApplicationName(QStringLiteral("zielfeld"));
-    reportMissingFaces();
+    setApplicationName(QLatin1String(program.name));
+    reportMissingFaces(program);
 }
 
 TApplication::~TApplication()

@@ -5,6 +5,7 @@
 
 #include "createform.h"
 #include "layouterror.h"
+#include "programhelp.h"
 #include "tform.h"
 
 #include <QApplication>
@@ -21,7 +22,9 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    TApplication();
+    // The program's name, a string that lives as long as the process, is Qt's program
+    // name too.
+    explicit TApplication(const ProgramHelp &program);
     ~TApplication() override;
 
     // The name shown in the title of the error box.

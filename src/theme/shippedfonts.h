@@ -13,7 +13,4 @@ namespace ShippedFonts {
 // Makes the faces that come with the program known to Qt, before they are looked up.
 void add();
 
-// Where the player gets the faces, for the line that names missing ones.
-QString source();
-
 } // namespace ShippedFonts

@@ -10,9 +10,4 @@ void add()
     // The distribution's package installs them where fontconfig finds every face.
 }
 
-QString source()
-{
-    return QStringLiteral("Paket fonts-liberation2");
-}
-
 } // namespace ShippedFonts

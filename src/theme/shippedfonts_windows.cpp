@@ -7,27 +7,13 @@
 #include <QDir>
 #include <QFontDatabase>
 
-namespace {
-
-QString folder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
-}
-
-} // namespace
-
 namespace ShippedFonts {
 
 void add()
 {
-    const QDir fonts(folder());
+    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(fonts.filePath(file));
-}
-
-QString source()
-{
-    return QStringLiteral("Ordner %1").arg(QDir::toNativeSeparators(folder()));
 }
 
 } // namespace ShippedFonts

@@ -118,13 +118,13 @@ QString family(const QString &layoutName)
     return found == table.cend() ? QString() : found->family;
 }
 
-QString missingFaces()
+QString missingFaces(const QString &source)
 {
     QStringList missing;
     for (const Resolved &entry : resolved()) {
         if (entry.family != QLatin1String(entry.face->family))
             missing.append(QStringLiteral("%1 (%2), an ihrer Stelle steht %3")
-                               .arg(QLatin1String(entry.face->family), ShippedFonts::source(),
+                               .arg(QLatin1String(entry.face->family), source,
                                     entry.family.isEmpty() ? QStringLiteral("Qts Vorgabe") : entry.family));
     }
     if (missing.isEmpty())

@@ -46,8 +46,8 @@ fi
 window=$(timeout 60 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
 [ -n "$window" ] || { fail "the game opened no window; it said: $(cat "$work/log")"; kill $game; exit $failures; }
 said=$(grep -a 'zielfeld:' "$work/log")
-if [ "$(wc -l <<<"$said")" -eq 1 ] && grep -q 'Liberation Sans (Ordner .*\\fonts)' <<<"$said" \
-    && grep -q 'Liberation Mono (Ordner .*\\fonts)' <<<"$said"; then
+if [ "$(wc -l <<<"$said")" -eq 1 ] && grep -qF 'Liberation Sans (Ordner fonts neben zielfeld.exe)' <<<"$said" \
+    && grep -qF 'Liberation Mono (Ordner fonts neben zielfeld.exe)' <<<"$said"; then
     echo "ok one line names the missing faces and where they come from: $said"
 else
     fail "the game said: $(cat "$work/log")"
