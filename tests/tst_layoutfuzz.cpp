@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
+#include "createform.h"
 #include "eventhandler.h"
 #include "eventsource.h"
 #include "fixtureform.h"
-#include "layoutreader.h"
+#include "layouterror.h"
 #include "testmain.h"
 
 #include <QBuffer>
@@ -360,8 +361,7 @@ void LayoutFuzzTest::mutatedLayoutIsRefusedOrWhole()
         device.open(QIODevice::ReadOnly);
         QString wrong;
         try {
-            LayoutReader(form.get()).read(device, QStringLiteral("mutiert.xml"));
-            form->loaded();
+            loadLayout(*form, device, QStringLiteral("mutiert.xml"));
             wrong = wrongWithWindow(*form);
         } catch (const LayoutError &error) {
             ++refused;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "fixtureform.h"
-#include "layoutreader.h"
+#include "createform.h"
+#include "layouterror.h"
 #include "testmain.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ static void readInto(FixtureForm &form, const QByteArray &layout)
     QBuffer source;
     source.setData(layout);
     source.open(QIODevice::ReadOnly);
-    LayoutReader(&form).read(source, QStringLiteral("fixture.xml"));
+    loadLayout(form, source, QStringLiteral("fixture.xml"));
 }
 
 void LayoutReaderTest::buildsTheFormItDescribes()

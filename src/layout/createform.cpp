@@ -8,12 +8,17 @@
 
 #include <QFile>
 
+void loadLayout(TForm &form, QIODevice &device, const QString &source)
+{
+    LayoutReader(&form).read(device, source);
+    form.loaded();
+}
+
 void loadLayout(TForm &form)
 {
     const QString source = QStringLiteral(":/layouts/%1.xml").arg(form.metaObject()->className());
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         throw LayoutError(QStringLiteral("Das Layout %1 fehlt.").arg(source));
-    LayoutReader(&form).read(file, source);
-    form.loaded();
+    loadLayout(form, file, source);
 }

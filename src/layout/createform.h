@@ -5,11 +5,18 @@
 
 #include "tform.h"
 
+#include <QString>
+
 #include <memory>
 
-// Reads the stored layout of form's class, the resource ":/layouts/<class name>.xml",
-// into form and then raises its OnCreate. Throws LayoutError when the layout is missing
-// or cannot be read.
+class QIODevice;
+
+// Reads a layout from device into form and then raises its OnCreate; source names the
+// layout in the messages. Throws LayoutError naming the line and what is wrong.
+void loadLayout(TForm &form, QIODevice &device, const QString &source);
+
+// The same with the stored layout of form's class, the resource
+// ":/layouts/<class name>.xml"; a missing one is an error too.
 void loadLayout(TForm &form);
 
 // Makes a form of class Form from its stored layout, as the application and the tests
