@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
+#include "createform.h"
+#include "fixtureform.h"
 #include "gamefixture.h"
 #include "testmain.h"
 
@@ -29,6 +31,7 @@ private slots:
     void winPictureShowsAsItBlinks();
     void changesAreAnnounced();
     void fastestSpeedAnnouncesAPlaceAtMostOncePerFrame();
+    void imageOnAFormIsAChildOfItsWindow();
     void cleanup();
 
 private:
@@ -198,6 +201,24 @@ void AccessibilityTest::fastestSpeedAnnouncesAPlaceAtMostOncePerFrame()
     const qreal frames = qreal(clock.elapsed()) * game->screen()->refreshRate() / 1000.0;
     QVERIFY2(qreal(placesOf(game->Image1)) <= frames + 2,
              qPrintable(QStringLiteral("%1 in %2 frames").arg(placesOf(game->Image1)).arg(frames)));
+}
+
+void AccessibilityTest::imageOnAFormIsAChildOfItsWindow()
+{
+    // The fixture's image stands on the form itself, outside any box: the window holds
+    // it as a box holds its own, first, and its controls after it; the canvas the image
+    // is drawn on, a drawing surface only, is not among them.
+    std::unique_ptr<FixtureForm> form = createForm<FixtureForm>();
+    QAccessibleInterface *window = of(form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QList<QObject *> children;
+    for (int index = 0; index < window->childCount(); ++index)
+        children.append(window->child(index)->object());
+    QCOMPARE(children, (QList<QObject *>{form->Image1, form->Button1, form->ScrollBar1, form->Button2}));
+    QAccessibleInterface *image = of(form->Image1);
+    QCOMPARE(image->parent()->object(), form.get());
+    QCOMPARE(window->indexOfChild(image), 0);
+    QCOMPARE(window->childAt(image->rect().center().x(), image->rect().center().y()), image);
 }
 
 ZIELFELD_TEST_MAIN(AccessibilityTest)

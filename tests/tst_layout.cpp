@@ -95,8 +95,8 @@ void LayoutTest::controlStandsAtItsStoredPlace()
     if (auto *image = qobject_cast<TImage *>(object)) {
         QCOMPARE(image->geometry(), geometry);
         QCOMPARE(image->isVisible(), shown);
-        const TPicture drawn = image->picture();
-        QCOMPARE(drawn.isMirrored() ? QStringLiteral("mirrored ") + drawn.source() : drawn.source(), picture);
+        const TPicture expected(picture.section(u' ', -1), picture.startsWith(u"mirrored "));
+        QCOMPARE(image->picture().pixmap(1.0).toImage(), expected.pixmap(1.0).toImage());
         return;
     }
     auto *widget = qobject_cast<QWidget *>(object);

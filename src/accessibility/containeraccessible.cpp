@@ -8,8 +8,8 @@
 
 #include <QGroupBox>
 
-ContainerAccessible::ContainerAccessible(QWidget *container)
-    : QAccessibleWidget(container, qobject_cast<QGroupBox *>(container) ? QAccessible::Grouping : QAccessible::Pane)
+ContainerAccessible::ContainerAccessible(QWidget *container, QAccessible::Role role)
+    : QAccessibleWidget(container, role)
 {
 }
 
@@ -23,7 +23,7 @@ QList<QObject *> ContainerAccessible::children() const
     QList<QObject *> all;
     ImageCanvas *surface = canvas();
     if (surface) {
-        for (TImage *image : surface->pictures())
+        for (TImage *image : surface->images())
             all.append(image);
     }
     for (QObject *child : widget()->children()) {

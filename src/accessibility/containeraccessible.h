@@ -7,13 +7,13 @@
 
 class ImageCanvas;
 
-// A container that draws pictures on its canvas, as assistive technology sees it: its
-// pictures are its first children, in the order they are drawn, followed by its
-// controls. The canvas itself, a drawing surface only, is left out.
+// A container that draws images on its canvas, a form, a box or a panel, as assistive
+// technology sees it: its images are its first children, in the order they are drawn,
+// followed by its controls. The canvas itself, a drawing surface only, is left out.
 class ContainerAccessible : public QAccessibleWidget
 {
 public:
-    explicit ContainerAccessible(QWidget *container);
+    ContainerAccessible(QWidget *container, QAccessible::Role role);
 
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;

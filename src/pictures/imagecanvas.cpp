@@ -32,9 +32,9 @@ ImageCanvas::ImageCanvas(QWidget *container)
 
 void ImageCanvas::add(TImage *image)
 {
-    images.append(image);
+    stack.append(image);
     connect(image, &QObject::destroyed, this, [this, image] {
-        images.removeOne(image);
+        stack.removeOne(image);
         movedImages.remove(image);
     });
     invalidate(image->geometry());
@@ -81,7 +81,7 @@ TImage *ImageCanvas::imageAt(const QPoint &position) const
 {
     if (!rect().contains(position))
         return nullptr;
-    for (auto it = images.crbegin(); it != images.crend(); ++it) {
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
         if ((*it)->isVisible() && (*it)->geometry().contains(position))
             return *it;
     }
@@ -99,7 +99,7 @@ void ImageCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    for (TImage *image : std::as_const(images)) {
+    for (TImage *image : std::as_const(stack)) {
         if (image->isVisible() && image->geometry().intersects(exposed))
             image->paint(painter);
     }

@@ -30,7 +30,7 @@ public:
 
     void add(TImage *image);
     // The images in the order they are drawn.
-    const QList<TImage *> &pictures() const { return images; }
+    const QList<TImage *> &images() const { return stack; }
     void invalidate(const QRect &area);
     // An image moved: area is to be drawn again, and listening assistive technology
     // learns of the new place, at most once a frame.
@@ -48,7 +48,7 @@ private:
     void flush();
     qint64 framePeriod() const;
 
-    QList<TImage *> images;
+    QList<TImage *> stack;
     QSet<TImage *> movedImages;
     QPointer<TImage> pressed;
     QRect pending;

@@ -66,7 +66,7 @@ void TImage::setVisible(bool shown)
 
 void TImage::setPicture(const TPicture &picture)
 {
-    image = picture;
+    pictureShown = picture;
     rendered = QPixmap();
     canvas->invalidate(frame);
 }
@@ -75,7 +75,7 @@ void TImage::paint(QPainter &painter)
 {
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (rendered.isNull() || rendered.devicePixelRatio() != ratio)
-        rendered = image.pixmap(ratio);
+        rendered = pictureShown.pixmap(ratio);
     if (rendered.isNull())
         return;
 

@@ -42,7 +42,7 @@ public:
     void setHeight(int height);
     bool isVisible() const { return visible; }
     void setVisible(bool shown);
-    TPicture picture() const { return image; }
+    TPicture picture() const { return pictureShown; }
     void setPicture(const TPicture &picture);
     // What assistive technology calls the picture.
     QString accessibleName() const { return name; }
@@ -65,7 +65,7 @@ private:
     ImageCanvas *canvas;
     QRect frame{0, 0, 105, 105};
     bool visible = true;
-    TPicture image;
+    TPicture pictureShown;
     QString name;
     QPixmap rendered;
 };

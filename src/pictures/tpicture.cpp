@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-TPicture::TPicture(const QString &source, bool mirrored)
-    : drawing(source)
+TPicture::TPicture(const QString &drawing, bool mirrored)
+    : drawing(drawing)
     , mirror(mirrored)
 {
 }
@@ -32,17 +32,17 @@ QPixmap TPicture::pixmap(qreal devicePixelRatio) const
     const QSize logical = renderer.defaultSize();
     const QSize device(int(std::ceil(logical.width() * devicePixelRatio)),
                        int(std::ceil(logical.height() * devicePixelRatio)));
-    QImage image(device, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage raster(device, QImage::Format_ARGB32_Premultiplied);
+    raster.fill(Qt::transparent);
     {
-        QPainter painter(&image);
+        QPainter painter(&raster);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
     }
     if (mirror)
-        image = image.mirrored(true, false);
-    image.setDevicePixelRatio(devicePixelRatio);
+        raster = raster.mirrored(true, false);
+    raster.setDevicePixelRatio(devicePixelRatio);
 
-    QPixmap rendered = QPixmap::fromImage(image);
+    QPixmap rendered = QPixmap::fromImage(raster);
     QPixmapCache::insert(key, rendered);
     return rendered;
 }

@@ -14,12 +14,11 @@ class TPicture
 {
 public:
     TPicture() = default;
-    TPicture(const QString &source, bool mirrored);
+    // drawing: the resource of an SVG drawing.
+    TPicture(const QString &drawing, bool mirrored);
 
-    // False when the source is missing or not a drawing that can be rendered.
+    // False when the drawing is missing or cannot be rendered.
     bool isValid() const;
-    QString source() const { return drawing; }
-    bool isMirrored() const { return mirror; }
     // Pictures of the same source and device pixel ratio share one pixmap.
     QPixmap pixmap(qreal devicePixelRatio) const;
 
