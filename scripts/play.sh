@@ -6,5 +6,5 @@
 # is neither installed nor looked for.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh play -DBUILD_TESTING=OFF -DZIELFELD_PACKAGING=OFF -- --target zielfeld
+bash scripts/build.sh play -- --target zielfeld
 exec build/src/zielfeld

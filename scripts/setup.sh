@@ -28,8 +28,8 @@ test=(
     # the package built twice to compare, the second time a year later
     faketime diffoscope-minimal
     # a private X server and its tools, a headless Wayland compositor, the package's and
-    # the licensing's checkers
-    xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse
+    # the licensing's checkers, and Python for the scripts that read the sources
+    xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse python3
     # the desktop's accessibility bus with a client of it
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # and the static analysis

@@ -7,7 +7,7 @@
 # no display is needed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh test -DBUILD_TESTING=ON -DZIELFELD_PACKAGING=ON -DZIELFELD_BUILD_BENCHMARK=ON
+bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON
 ctest --test-dir build --output-on-failure
 
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
