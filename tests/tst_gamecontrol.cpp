@@ -90,7 +90,7 @@ void GameControlTest::retryResetsEverythingForTheNextGame()
 
     QCOMPARE(game->Edit1->text(), QStringLiteral("0"));
     QCOMPARE(HitCount, quint8(0));
-    for (TImage *target : game->GroupBox1->findChildren<TImage *>())
+    for (TImage *target : targetsOf(*game))
         QVERIFY2(target->isVisible(), qPrintable(target->objectName()));
     QCOMPARE(game->Image7->geometry(), lastPlace);
     QVERIFY(game->Image19->isVisible());

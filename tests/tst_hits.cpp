@@ -83,7 +83,7 @@ void HitsTest::clickGoesToTheTargetUnderIt()
     QFETCH(QPoint, place);
     QFETCH(QPoint, click);
     clickOn(*game, game->Button1);
-    for (TImage *target : game->GroupBox1->findChildren<TImage *>())
+    for (TImage *target : targetsOf(*game))
         target->setVisible(target == game->Image8);
     game->Image8->setLeft(place.x());
     game->Image8->setTop(place.y());

@@ -71,7 +71,7 @@ QImage PicturesTest::drawnWithout(const QList<TImage *> &hidden)
 
 void PicturesTest::showOnly(const QList<TImage *> &shown)
 {
-    for (TImage *target : game->GroupBox1->findChildren<TImage *>())
+    for (TImage *target : targetsOf(*game))
         target->setVisible(shown.contains(target));
 }
 
