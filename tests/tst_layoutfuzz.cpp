@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 #include <memory>
@@ -267,11 +268,30 @@ QList<QMetaMethod> eventsOf(const QObject *object)
     return events;
 }
 
-// What is wrong with a window read from a layout, or nothing. Where the form counts
-// the calls of its handlers (the fixture does), each bound event must call its own
+// The handler a layout the reader took binds each event to, by "control.event": read
+// from the layout itself, so that the reader's bindings are checked against it.
+QHash<QString, QString> bindingsIn(const QByteArray &layout)
+{
+    QHash<QString, QString> bound;
+    QXmlStreamReader xml(layout);
+    QStringList objects;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"object")
+            objects.append(xml.attributes().value(QLatin1String("name")).toString());
+        else if (xml.isEndElement() && xml.name() == u"object")
+            objects.removeLast();
+        else if (xml.isStartElement() && xml.name().startsWith(u"On") && !objects.isEmpty())
+            bound.insert(objects.constLast() + u'.' + xml.name().toString(), xml.readElementText());
+    }
+    return bound;
+}
+
+// What is wrong with a window read from layout, or nothing. Where the form counts the
+// calls of its handlers (the fixture does), each event the layout binds must call its
 // handler once and nothing else: OnCreate when the layout has been read, every other
 // event when it is raised here.
-QString wrongWithWindow(TForm &form)
+QString wrongWithWindow(TForm &form, const QByteArray &layout)
 {
     const QMetaObject *meta = form.metaObject();
     for (int index = TForm::staticMetaObject.propertyCount(); index < meta->propertyCount(); ++index) {
@@ -279,21 +299,21 @@ QString wrongWithWindow(TForm &form)
             return QStringLiteral("the field %1 is empty").arg(meta->property(index).name());
     }
     auto *fixture = qobject_cast<FixtureForm *>(&form);
+    const QHash<QString, QString> bound = bindingsIn(layout);
     QHash<QString, int> expected;
     QList<QObject *> controls = form.findChildren<QObject *>();
     controls.prepend(&form);
     for (QObject *control : std::as_const(controls)) {
         auto *source = dynamic_cast<EventSource *>(control);
         for (const QMetaMethod &event : source ? eventsOf(control) : QList<QMetaMethod>()) {
-            const QMetaMethod handler = source->handlerFor(event);
-            if (handler.isValid() && handler.enclosingMetaObject() != meta)
-                return QStringLiteral("%1.%2 is bound to a handler of another class").arg(control->objectName(), event.name());
+            const QString handler = bound.value(control->objectName() + u'.' + QLatin1String(event.name()));
             const bool raised = control == &form || raise(control, event);
-            if (raised && handler.isValid())
-                ++expected[QString::fromLatin1(handler.name())];
+            if (raised && !handler.isEmpty())
+                ++expected[handler];
             if (fixture && fixture->calls != expected)
                 return QStringLiteral("%1.%2 did not call %3 once and nothing else")
-                    .arg(control->objectName(), event.name(), handler.isValid() ? handler.name() : "nothing");
+                    .arg(control->objectName(), QLatin1String(event.name()),
+                         handler.isEmpty() ? QStringLiteral("nothing") : handler);
         }
     }
     return QString();
@@ -362,7 +382,7 @@ void LayoutFuzzTest::mutatedLayoutIsRefusedOrWhole()
         QString wrong;
         try {
             loadLayout(*form, device, QStringLiteral("mutiert.xml"));
-            wrong = wrongWithWindow(*form);
+            wrong = wrongWithWindow(*form, mutated);
         } catch (const LayoutError &error) {
             ++refused;
             wrong = wrongWithRefusal(QString::fromUtf8(error.what()), mutated);

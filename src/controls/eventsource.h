@@ -25,8 +25,6 @@ public:
 
     // Binds event to the handler slot of receiver, in place of any handler it had.
     void bindEvent(const QMetaMethod &event, QObject *receiver, const QMetaMethod &handler);
-    // The handler event is bound to, or an invalid method while it is unbound.
-    QMetaMethod handlerFor(const QMetaMethod &event) const { return handlers.value(event.methodIndex()).method; }
 
 protected:
     template <class Control>
