@@ -52,7 +52,7 @@ void *ImageAccessible::interface_cast(QAccessible::InterfaceType kind)
 
 QStringList ImageAccessible::actionNames() const
 {
-    // A hidden picture takes no clicks, so it offers nothing to press.
+    // A hidden image takes no clicks, so it offers nothing to press.
     return image()->isVisible() ? QStringList{pressAction()} : QStringList();
 }
 

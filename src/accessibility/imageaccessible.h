@@ -8,7 +8,7 @@
 
 class TImage;
 
-// A picture as assistive technology sees it: named as the layout names it, at the
+// An image as assistive technology sees it: named as the layout names it, at the
 // frame it occupies on the screen, showing or not as it is, and pressed by one action
 // that raises exactly the event a left click on it raises, while it is shown.
 class ImageAccessible : public QAccessibleObject, public QAccessibleActionInterface

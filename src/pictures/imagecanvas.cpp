@@ -46,7 +46,7 @@ void ImageCanvas::invalidate(const QRect &area)
     if (flushTimer.isActive())
         return;
     // Drawn once the handler that moved the images has returned, and not sooner than
-    // one refresh of the screen after the last drawing.
+    // one refresh of the screen after the last paint.
     flushTimer.start(int(qMax<qint64>(0, framePeriod() - sinceFlush.elapsed())));
 }
 

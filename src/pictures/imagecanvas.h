@@ -14,7 +14,7 @@
 class TImage;
 
 // The surface a container draws its images on: a transparent widget that covers the
-// container below all its other children, as a drawing on the container itself would.
+// container below all its other children, as painting on the container itself would.
 // It paints the images in creation order, so later ones cover earlier ones, and gives a
 // click to the last shown image under the pointer; elsewhere the click passes through.
 //

@@ -15,9 +15,9 @@ class ImageCanvas;
 class QPainter;
 class QWidget;
 
-// A picture at a place in its parent. It is no widget of its own: the parent's canvas
-// draws all its images in one pass and finds the one under a click, so that moving
-// many images costs no window-system work until the next frame is drawn.
+// An image: a picture shown at a place in its parent. It is no widget of its own: the
+// parent's canvas draws all its images in one pass and finds the one under a click, so
+// that moving many images costs no window-system work until the next frame is drawn.
 class TImage : public QObject, public EventSource
 {
     Q_OBJECT
@@ -44,10 +44,10 @@ public:
     void setVisible(bool shown);
     TPicture picture() const { return pictureShown; }
     void setPicture(const TPicture &picture);
-    // What assistive technology calls the picture.
+    // What assistive technology calls the image.
     QString accessibleName() const { return name; }
     void setAccessibleName(const QString &accessibleName) { name = accessibleName; }
-    // The widget the picture is drawn in.
+    // The widget the image is drawn in.
     QWidget *container() const;
 
     // The frame the image occupies in its parent, the empty band beyond the picture

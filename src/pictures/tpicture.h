@@ -19,7 +19,7 @@ public:
 
     // False when the drawing is missing or cannot be rendered.
     bool isValid() const;
-    // Pictures of the same source and device pixel ratio share one pixmap.
+    // Pictures of the same drawing, mirror and device pixel ratio share one pixmap.
     QPixmap pixmap(qreal devicePixelRatio) const;
 
 private:
