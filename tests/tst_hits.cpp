@@ -37,7 +37,8 @@ private:
 
 void HitsTest::hitAll(int count)
 {
-    for (const TImage *target : targetsOf(*game).first(count))
+    const QList<TImage *> targets = targetsOf(*game);
+    for (const TImage *target : targets.first(count))
         clickAt(*game, pointOf(*game, target));
 }
 
