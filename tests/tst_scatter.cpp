@@ -15,7 +15,6 @@
 #include <QTime>
 
 #include <algorithm>
-#include <iterator>
 
 // Each tick of the movement timer puts every target at a new random place.
 class ScatterTest : public GameTest
@@ -53,11 +52,14 @@ protected:
 // Where one tick puts Image1 to Image18 after seeding with 4711: each target draws its
 // left, then its top, in number order. Drawn in another order the same draws give other
 // places.
-static const QPoint placesOfSeed4711[] = {
-    {80, 59},   {172, 295}, {217, 226}, {682, 42},  {112, 118}, {155, 304},
-    {272, 469}, {531, 104}, {143, 365}, {361, 489}, {348, 10},  {329, 77},
-    {264, 93},  {325, 262}, {132, 320}, {71, 55},   {146, 32},  {202, 319},
-};
+static QList<QPoint> placesOfSeed4711()
+{
+    return {
+        {80, 59},   {172, 295}, {217, 226}, {682, 42},  {112, 118}, {155, 304},
+        {272, 469}, {531, 104}, {143, 365}, {361, 489}, {348, 10},  {329, 77},
+        {264, 93},  {325, 262}, {132, 320}, {71, 55},   {146, 32},  {202, 319},
+    };
+}
 
 static QList<QPoint> placesOf(const TForm1 &game)
 {
@@ -71,7 +73,7 @@ void ScatterTest::tickDrawsLeftThenTopForEachTargetInTurn()
 {
     RandSeed(4711);
     game->Timer1Timer(game->Timer1);
-    QCOMPARE(placesOf(*game), QList<QPoint>(std::cbegin(placesOfSeed4711), std::cend(placesOfSeed4711)));
+    QCOMPARE(placesOf(*game), placesOfSeed4711());
 }
 
 void ScatterTest::placesCoverTheFieldAndNoMore()
@@ -99,8 +101,8 @@ void ScatterTest::hiddenTargetsMoveToo()
     game->Image5->setVisible(false);
     RandSeed(4711);
     game->Timer1Timer(game->Timer1);
-    QCOMPARE(game->Image5->geometry().topLeft(), placesOfSeed4711[4]);
-    QCOMPARE(game->Image6->geometry().topLeft(), placesOfSeed4711[5]);
+    QCOMPARE(game->Image5->geometry().topLeft(), placesOfSeed4711().at(4));
+    QCOMPARE(game->Image6->geometry().topLeft(), placesOfSeed4711().at(5));
     QVERIFY(!game->Image5->isVisible());
 }
 
@@ -129,7 +131,7 @@ void ScatterTest::startDoesNotSeedAgain()
     RandSeed(4711);
     clickOn(*game, game->Button1);
     game->Timer1Timer(game->Timer1);
-    QCOMPARE(placesOf(*game), QList<QPoint>(std::cbegin(placesOfSeed4711), std::cend(placesOfSeed4711)));
+    QCOMPARE(placesOf(*game), placesOfSeed4711());
 }
 
 void ScatterTest::firstJumpComesAFullSecondAfterStart()
