@@ -22,9 +22,10 @@ package=(
 )
 test=(
     "${package[@]}"
-    # a face to stand in for the missing ones, and a face of mathematical signs without
-    # letters, which must never stand in for a caption's face
-    fonts-dejavu-core fonts-lyx
+    # faces to stand in for the missing ones, the narrowest of them DejaVu's condensed
+    # ones, and a face of mathematical signs without letters, which must never stand in
+    # for a caption's face
+    fonts-dejavu-core fonts-dejavu-extra fonts-lyx
     # the package built twice to compare, the second time a year later
     faketime diffoscope-minimal
     # a private X server and its tools, a headless Wayland compositor, the package's and

@@ -12,7 +12,9 @@ program=$1
 source "$(dirname "$0")/closegame.sh"
 dejavu=/usr/share/fonts/truetype/dejavu
 signs=/usr/share/fonts/truetype/lyx/esint10.ttf
-[ -d $dejavu ] || { echo "SKIP: the DejaVu fonts are missing (apt-get install fonts-dejavu-core)"; exit 77; }
+# The narrowest face that stands in, DejaVu Sans Condensed, comes with DejaVu's extra faces.
+[ -f $dejavu/DejaVuSansCondensed.ttf ] \
+    || { echo "SKIP: the DejaVu fonts are missing (apt-get install fonts-dejavu-core fonts-dejavu-extra)"; exit 77; }
 [ -f $signs ] || { echo "SKIP: a face without letters is missing (apt-get install fonts-lyx)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
