@@ -22,6 +22,8 @@ class ScatterTest : public GameTest
     Q_OBJECT
 
 private slots:
+    void drawsAreTheSameFromAnyLibrary_data();
+    void drawsAreTheSameFromAnyLibrary();
     void tickDrawsLeftThenTopForEachTargetInTurn();
     void placesCoverTheFieldAndNoMore();
     void hiddenTargetsMoveToo();
@@ -49,15 +51,41 @@ protected:
     }
 };
 
+void ScatterTest::drawsAreTheSameFromAnyLibrary_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QList<int>>("draws");
+    // The engine's first numbers from its default seed, 5489, are 3499211612 and
+    // 581869302, whatever library implements it; each draw is the remainder by the
+    // range, unless the number is at or above the last whole multiple of the range.
+    QTest::newRow("left of a target") << 680 << QList<int>{3499211612 % 680, 581869302 % 680};
+    QTest::newRow("top of a target") << 490 << QList<int>{3499211612 % 490, 581869302 % 490};
+    // 2^30 + 1 fits three times into 2^32, up to 3221225475: the first number is drawn
+    // again.
+    QTest::newRow("first number drawn again") << (1 << 30) + 1 << QList<int>{581869302};
+    QTest::newRow("one value") << 1 << QList<int>{0, 0};
+}
+
+void ScatterTest::drawsAreTheSameFromAnyLibrary()
+{
+    QFETCH(int, range);
+    QFETCH(QList<int>, draws);
+    RandSeed(5489);
+    QList<int> drawn;
+    for (qsizetype draw = 0; draw < draws.size(); ++draw)
+        drawn.append(Random(range));
+    QCOMPARE(drawn, draws);
+}
+
 // Where one tick puts Image1 to Image18 after seeding with 4711: each target draws its
 // left, then its top, in number order. Drawn in another order the same draws give other
-// places.
+// places. Worked out apart from the game, with a Mersenne twister written anew.
 static QList<QPoint> placesOfSeed4711()
 {
     return {
-        {80, 59},   {172, 295}, {217, 226}, {682, 42},  {112, 118}, {155, 304},
-        {272, 469}, {531, 104}, {143, 365}, {361, 489}, {348, 10},  {329, 77},
-        {264, 93},  {325, 262}, {132, 320}, {71, 55},   {146, 32},  {202, 319},
+        {118, 261}, {656, 117}, {371, 161}, {654, 361}, {568, 469}, {456, 374},
+        {241, 26},  {142, 473}, {619, 394}, {402, 81},  {666, 156}, {438, 145},
+        {320, 45},  {36, 201},  {660, 457}, {354, 160}, {565, 100}, {159, 457},
     };
 }
 
@@ -116,10 +144,12 @@ void ScatterTest::seedIsTheTimeOfDayTakenOnce()
     const QPoint first = game->Image1->geometry().topLeft();
 
     // Seeded with one of the milliseconds the window took to open, a tick puts Image1
-    // where the window's first tick did.
+    // where the window's first tick did; the clock may have passed midnight meanwhile.
+    constexpr int day = 24 * 60 * 60 * 1000;
+    const int took = (after - before + day) % day;
     bool found = false;
-    for (int seed = before; seed <= after && !found; ++seed) {
-        RandSeed(quint32(seed));
+    for (int millisecond = 0; millisecond <= took && !found; ++millisecond) {
+        RandSeed(quint32((before + millisecond) % day));
         game->Timer1Timer(game->Timer1);
         found = game->Image1->geometry().topLeft() == first;
     }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QObject>
 #include <QTest>
 #include <QTimer>
 
@@ -100,9 +101,11 @@ void SpeedTest::onlyAChangeSetsTheInterval()
 
 void SpeedTest::contextMenuSpeaksGerman()
 {
-    // Qt builds this menu itself, from its own translations.
+    // Qt builds this menu itself, from its own translations. Should no menu open, the
+    // look at it goes with this function's watch instead of running after it returned.
     QStringList shown;
-    QTimer::singleShot(0, this, [&shown] {
+    QObject watch;
+    QTimer::singleShot(0, &watch, [&shown] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
         for (const QAction *action : menu->actions()) {

@@ -7,16 +7,33 @@
     screen.py digest X Y WIDTH HEIGHT         a digest of the rectangle's pixels
 """
 import hashlib
+import re
 import subprocess
 import sys
+
+
+# A binary PPM's header: its magic number, width, height and maximum, each after white
+# space or comments, then exactly one byte of white space before the pixels, whose first
+# bytes may themselves be white space.
+PPM_HEADER = re.compile(rb"P6(?:(?:\s|#[^\n]*\n)+(\d+)){3}\s", re.ASCII)
+PPM_FIELD = re.compile(rb"(?:\s|#[^\n]*\n)+(\d+)")
+
+
+def ppm_pixels(ppm):
+    """The width and the pixels of a binary PPM of 8-bit components."""
+    header = PPM_HEADER.match(ppm)
+    if not header:
+        raise ValueError("not a binary PPM")
+    width, _, maximum = (int(field) for field in PPM_FIELD.findall(ppm[2:header.end() - 1]))
+    if maximum != 255:
+        raise ValueError(f"components of maximum {maximum}, not 255")
+    return width, ppm[header.end():]
 
 
 def grab():
     ppm = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"],
                          capture_output=True, check=True).stdout
-    # P6, width, height, maximum, then the pixels: four fields split by white space.
-    fields = ppm.split(maxsplit=4)
-    return int(fields[1]), fields[4]
+    return ppm_pixels(ppm)
 
 
 def rows(x, y, width, height):
@@ -54,4 +71,5 @@ def main(command, *arguments):
     return 0
 
 
-sys.exit(main(*sys.argv[1:]))
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
