@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     QStringList standIns;
     for (int i = 1; i < argc; ++i)
         standIns.append(QString::fromLocal8Bit(argv[i]));
-    TApplication Application({"captionwidths", {}, {}});
+    TApplication Application("captionwidths");
     Application.CreateForm(Form1);
     if (!Form1)
         return 1;

@@ -3,21 +3,33 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the game and measures, on a private X server, the game at its fastest speed
-# against a bare window with a bare 1 ms timer, and the game at its default speed.
-# "run.sh soak" instead runs the game at 1 ms for ten minutes and prints its resident
-# memory every 30 seconds.
+# against a bare window with a bare 1 ms timer, and the game at its default speed:
+#   run.sh [--seconds N] [measure | soak]
+# each for N seconds (10 unless given). "soak" instead runs the game at 1 ms for ten
+# minutes (or N seconds) and prints its resident memory twenty times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh -DZIELFELD_BUILD_BENCHMARK=ON -- --target tickbench >/dev/null
+usage() { echo "usage: run.sh [--seconds N] [measure | soak]" >&2; exit 2; }
+seconds=
+run=measure
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --seconds) [ $# -ge 2 ] || usage; seconds=$2; shift 2 ;;
+        measure | soak) run=$1; shift ;;
+        *) usage ;;
+    esac
+done
+# The build the test suite uses, with the benchmark.
+bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON -- --target tickbench >/dev/null
 
 measure() {
-    echo "10 seconds each; the game's frames are those of its target field."
-    build/bench/tickbench bare 2>/dev/null
-    build/bench/tickbench game 2>/dev/null
-    build/bench/tickbench idle 2>/dev/null
+    echo "${1:-10} seconds each on $(nproc) cores; the game's frames are those of its target field."
+    for mode in bare game idle; do
+        build/bench/tickbench "$mode" "$@" 2>/dev/null
+    done
 }
 soak() {
-    build/bench/tickbench soak 2>/dev/null
+    build/bench/tickbench soak "$@" 2>/dev/null
 }
 export -f measure soak
-bash scripts/xserver.sh bash -c "${1:-measure}"
+bash scripts/xserver.sh bash -c "$run \"\$@\"" "$run" ${seconds:+"$seconds"}

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
-// Measures one configuration for a fixed time and prints one line of figures:
-//   tickbench game     the game window, speed bar at 1 ms, game running
-//   tickbench idle     the game window at its default speed, game running
-//   tickbench bare     a bare window with a 1 ms timer and an empty handler
-//   tickbench soak     the game at 1 ms for ten minutes, its resident memory every 30 s
+// Measures one configuration for a time, ten seconds unless given, and prints one line of
+// figures:
+//   tickbench game [SECONDS]   the game window, speed bar at 1 ms, game running
+//   tickbench idle [SECONDS]   the game window at its default speed, game running
+//   tickbench bare [SECONDS]   a bare window with a 1 ms timer and an empty handler
+//   tickbench soak [SECONDS]   the game at 1 ms for ten minutes, its resident memory
+//                              every 30 s (every twentieth of the time given)
 
 #include "eventhandler.h"
 #include "imagecanvas.h"
@@ -20,14 +22,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
 namespace {
 
-const int measuredMilliseconds = 10000;
-const int soakMilliseconds = 600000;
-const int soakReportMilliseconds = 30000;
+int measuredMilliseconds = 10000;
+int soakMilliseconds = 600000;
 
 long residentKilobytes()
 {
@@ -40,7 +42,7 @@ long residentKilobytes()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// Runs the game at 1 ms and prints its resident memory every 30 s, then quits.
+// Runs the game at 1 ms and prints its resident memory twenty times, then quits.
 void soak(QApplication &application, const long &ticks)
 {
     static QElapsedTimer clock;
@@ -52,7 +54,7 @@ void soak(QApplication &application, const long &ticks)
         if (clock.elapsed() >= soakMilliseconds)
             application.quit();
     });
-    report->start(soakReportMilliseconds);
+    report->start(soakMilliseconds / 20);
     std::printf("soak %4d s   resident %6ld KiB\n", 0, residentKilobytes());
     Form1->ScrollBar1->setPosition(1);
     Form1->Button1->click();
@@ -123,7 +125,15 @@ void measure(QApplication &application, const char *name, const long &ticks, con
 int main(int argc, char *argv[])
 {
     const char *mode = argc > 1 ? argv[1] : "";
-    TApplication application({"tickbench", {}, {}});
+    if (argc > 2) {
+        const int seconds = std::atoi(argv[2]);
+        if (seconds <= 0) {
+            std::fprintf(stderr, "tickbench: the time is a whole number of seconds above 0\n");
+            return 2;
+        }
+        measuredMilliseconds = soakMilliseconds = seconds * 1000;
+    }
+    TApplication application("tickbench");
     TickCounter ticked;
     const long &ticks = ticked.ticks;
     PaintCounter painted;
@@ -141,7 +151,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (std::strcmp(mode, "game") != 0 && std::strcmp(mode, "idle") != 0 && std::strcmp(mode, "soak") != 0) {
-        std::fprintf(stderr, "usage: tickbench game|idle|bare|soak\n");
+        std::fprintf(stderr, "usage: tickbench game|idle|bare|soak [SECONDS]\n");
         return 2;
     }
 

@@ -12,9 +12,8 @@ set -u
 sources=$1 windows=$2
 source "$(dirname "$0")/wine.sh"
 require_windows_qt
+require_tools windows-test
 mkdir -p "$windows"
-bash "$sources/scripts/setup.sh" windows-test >"$windows/setup.log" 2>&1 \
-    || { echo "FAIL: setting up the Windows tests failed:"; tail -n 20 "$windows/setup.log"; exit 1; }
 bash "$sources/scripts/windows.sh" --build "$windows/build" --tests >"$windows/build.log" 2>&1 \
     || { echo "FAIL: the Windows build failed:"; tail -n 30 "$windows/build.log"; exit 1; }
 echo "ok the game, its unit tests, the zip and the installer built"

@@ -12,6 +12,7 @@ sources=$1 windows=$2
 source "$(dirname "$0")/wine.sh"
 source "$(dirname "$0")/../sourcecopy.sh"
 require_windows_qt
+require_tools windows-build
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 copy_sources "$sources" "$work/elsewhere/zielfeld-$RANDOM" || exit 1

@@ -6,16 +6,17 @@
 # prefix of the tests' own, quiet, and without the helpers that would reach outside it
 # (menu entries on this desktop, the .NET and HTML runtimes it would offer to download).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/paths.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
 
 require_windows_qt() {
     if [ ! -e "$qt_ready" ]; then
-        echo "SKIP: Qt for Windows is not built: bash scripts/windows.sh QTSVG_ARCHIVE builds it once (about 40 minutes), see the README"
+        echo "SKIP: Qt for Windows is not built: bash scripts/windows.sh QTSVG_ARCHIVE builds it once, see the README"
         exit 77
     fi
 }
 require_windows() {
     require_windows_qt
-    command -v wine >/dev/null || { echo "SKIP: Wine is missing (apt-get install wine wine64)"; exit 77; }
+    require_tools windows-test
 }
 
 export WINEPREFIX="$windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"

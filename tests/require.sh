@@ -1,0 +1,12 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# For the tests that need the tools of a purpose of scripts/setup.sh: a test never
+# installs them, it is skipped with one line saying which command does; nor does any
+# script it runs. Sourced.
+export ZIELFELD_SETUP_CHECK=1
+require_tools() {
+    local missing
+    missing=$(bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh" "$1") \
+        || { echo "SKIP: $missing"; exit 77; }
+}
