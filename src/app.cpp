@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: MIT
 
 #include "eventhandler.h"
+#include "programoptions.h"
 #include "tapplication.h"
 
-// The game takes no options; Qt's entry point on Windows calls main with its arguments.
-// Where its messages send the player differs by platform, as the build says.
-int main(int, char **)
+#include <optional>
+
+// The game takes no options but those that tell of it; Qt's entry point on Windows calls
+// main with its arguments.
+int main(int argc, char **argv)
 {
-    TApplication Application({"zielfeld", QStringLiteral(ZIELFELD_MANUAL), QStringLiteral(ZIELFELD_FACES_SOURCE)});
+    if (const std::optional<int> ended = ProgramOptions::answer(argc, argv, ZIELFELD_VERSION))
+        return *ended;
+    TApplication Application("zielfeld");
     Application.setTitle(QStringLiteral("Zielfeld"));
     Application.setDesktopId(QStringLiteral(ZIELFELD_APP_ID));
     Application.setIcon(QStringLiteral(":/assets/icon.svg"));

@@ -17,7 +17,7 @@ constexpr int eventWait = 5000;
 #define ZIELFELD_TEST_MAIN(TestObject)                    \
     int main(int argc, char *argv[])                      \
     {                                                     \
-        TApplication application({"zielfeld", {}, {}});   \
+        TApplication application("zielfeld");   \
         application.setTitle(QStringLiteral("Zielfeld")); \
         TestObject test;                                  \
         return QTest::qExec(&test, argc, argv);           \

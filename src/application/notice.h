@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "programhelp.h"
-
 #include <QString>
 
 // What the player is told outside the game's window, where the platform decides how:
@@ -16,7 +14,8 @@ namespace Notice {
 // Tells line to the player, with program as the box's title where there is a box.
 void tell(const char *program, const QString &line);
 
-// Why no window can open when Qt reaches no display, and what the player can do.
-QString noDisplay(const ProgramHelp &program);
+// Why the program's window cannot open when Qt reaches no display, and what the player
+// can do.
+QString noDisplay(const char *program);
 
 } // namespace Notice

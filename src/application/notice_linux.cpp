@@ -13,12 +13,12 @@ void tell(const char *, const QString &line)
     std::fflush(stderr);
 }
 
-QString noDisplay(const ProgramHelp &program)
+QString noDisplay(const char *program)
 {
     return QStringLiteral("%1: keine Anzeige erreichbar, weder ein X-Server (DISPLAY) noch ein "
                           "Wayland-Compositor (WAYLAND_DISPLAY); wie man ohne Bildschirm über VNC "
-                          "spielt, steht in \"%2\" und in der README.")
-        .arg(QLatin1String(program.name), program.manual);
+                          "spielt, steht in \"man 6 %1\" und in der README.")
+        .arg(QLatin1String(program));
 }
 
 } // namespace Notice

@@ -19,11 +19,11 @@ void tell(const char *program, const QString &line)
                 reinterpret_cast<const wchar_t *>(title.utf16()), MB_OK | MB_ICONWARNING | MB_SETFOREGROUND);
 }
 
-QString noDisplay(const ProgramHelp &program)
+QString noDisplay(const char *program)
 {
     return QStringLiteral("%1: das Fenster lässt sich nicht öffnen: Qts Plattform für Windows "
                           "(platforms\\qwindows.dll neben %1.exe) fehlt oder lädt nicht.")
-        .arg(QLatin1String(program.name));
+        .arg(QLatin1String(program));
 }
 
 } // namespace Notice

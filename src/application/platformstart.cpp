@@ -26,11 +26,7 @@ struct HeldMessage
 
 QtMessageHandler previousHandler = nullptr;
 
-ProgramHelp &program()
-{
-    static ProgramHelp help;
-    return help;
-}
+const char *programName = "";
 
 QList<HeldMessage> &held()
 {
@@ -43,15 +39,15 @@ QString oneLine()
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
         return QStringLiteral("%1: die Qt-Plattform \"%2\" lässt sich nicht starten (%3).")
-            .arg(QLatin1String(program().name), QString::fromLocal8Bit(platform),
+            .arg(QLatin1String(programName), QString::fromLocal8Bit(platform),
                  held().isEmpty() ? QString() : held().first().text);
-    return Notice::noDisplay(program());
+    return Notice::noDisplay(programName);
 }
 
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        Notice::tell(program().name, oneLine());
+        Notice::tell(programName, oneLine());
         // Nothing has been made yet that would need tearing down.
         std::_Exit(1);
     }
@@ -62,9 +58,9 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 namespace PlatformStart {
 
-void holdMessages(const ProgramHelp &help)
+void holdMessages(const char *program)
 {
-    program() = help;
+    programName = program;
     previousHandler = qInstallMessageHandler(holdingHandler);
 }
 

@@ -7,13 +7,11 @@
 // process with a core dump. While the application connects to its display, Qt's
 // messages are held back instead: should Qt give up, the program says in one line what
 // is missing and how to play without a screen, and exits with code 1.
-#include "programhelp.h"
-
 namespace PlatformStart {
 
-// Holds Qt's messages back from now on; the one line begins with the program's name
-// and points to its help.
-void holdMessages(const ProgramHelp &program);
+// Holds Qt's messages back from now on; the one line begins with the program's name, a
+// string that lives as long as the process, and points to its help.
+void holdMessages(const char *program);
 // Lets the held messages through, and every later one as usual.
 void releaseMessages();
 

@@ -7,12 +7,12 @@
 #include "eventsource.h"
 #include "notice.h"
 #include "platformstart.h"
+#include "programend.h"
+#include "qttexts.h"
 #include "systemfonts.h"
 
 #include <QAccessible>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -25,33 +25,33 @@ int argumentCount = 1;
 char *argumentValues[] = {nullptr, nullptr};
 
 // Called before Qt connects to the display, in QApplication's own construction.
-int &argumentCountHoldingMessages(const ProgramHelp &program)
+int &argumentCountHoldingMessages(const char *program)
 {
     // Qt only reads the program's name.
-    argumentValues[0] = const_cast<char *>(program.name);
+    argumentValues[0] = const_cast<char *>(program);
     PlatformStart::holdMessages(program);
     return argumentCount;
 }
 
 // The game starts and plays without the faces its layouts were drawn with, but says
 // once which are missing and where they come from.
-void reportMissingFaces(const ProgramHelp &program)
+void reportMissingFaces(const char *program)
 {
-    const QString missing = SystemFonts::missingFaces(program.faces);
+    const QString missing = SystemFonts::missingFaces();
     if (!missing.isEmpty())
-        Notice::tell(program.name, QStringLiteral("%1: %2").arg(QLatin1String(program.name), missing));
+        Notice::tell(program, QStringLiteral("%1: %2").arg(QLatin1String(program), missing));
 }
 
 } // namespace
 
-TApplication::TApplication(const ProgramHelp &program)
+TApplication::TApplication(const char *program)
     : QApplication(argumentCountHoldingMessages(program), argumentValues)
 {
     PlatformStart::releaseMessages();
-    translateQtTexts();
+    installGermanQtTexts(qtTexts);
     QAccessible::installFactory(accessibleInterfaceFor);
     EventSource::setErrorReport(&TApplication::ShowException);
-    setApplicationName(QLatin1String(program.name));
+    setApplicationName(QLatin1String(program));
     reportMissingFaces(program);
 }
 
@@ -59,15 +59,6 @@ TApplication::~TApplication()
 {
     // The forms are widgets and must go before the application object.
     forms.clear();
-}
-
-// Qt's own texts, such as the speed bar's context menu, are German like every text of
-// the game, whatever the desktop's language.
-void TApplication::translateQtTexts()
-{
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTexts);
 }
 
 void TApplication::setTitle(const QString &title)
@@ -84,6 +75,7 @@ int TApplication::Run()
 {
     if (startUpFailed || forms.empty())
         return 1;
+    connect(this, &QGuiApplication::lastWindowClosed, this, &ProgramEnd::ended);
     forms.front()->show();
     return exec();
 }

@@ -5,7 +5,6 @@
 
 #include "createform.h"
 #include "layouterror.h"
-#include "programhelp.h"
 #include "tform.h"
 
 #include <QApplication>
@@ -23,8 +22,8 @@ class TApplication : public QApplication
 
 public:
     // The program's name, a string that lives as long as the process, is Qt's program
-    // name too.
-    explicit TApplication(const ProgramHelp &program);
+    // name too, and begins the messages it gives outside its window.
+    explicit TApplication(const char *program);
     ~TApplication() override;
 
     // The name shown in the title of the error box.
@@ -59,7 +58,6 @@ public:
 
 private:
     void failStartUp(const QString &message);
-    void translateQtTexts();
 
     QString applicationTitle;
     QTranslator qtTexts;

@@ -10,4 +10,9 @@ void add()
     // The distribution's package installs them where fontconfig finds every face.
 }
 
+QString source()
+{
+    return QStringLiteral("Paket " ZIELFELD_FACES_PACKAGE);
+}
+
 } // namespace ShippedFonts

@@ -23,7 +23,8 @@ struct Face
     bool fixedPitch;
 };
 
-// Liberation Sans has the metrics the captions were laid out with; Liberation Mono is
+// The faces the game ships. Liberation Sans sets every caption of the layouts within the
+// room its control gives it, as the caption measure shows; Liberation Mono is
 // metric-compatible with Courier New.
 const Face faces[] = {
     {"MS Sans Serif", "Liberation Sans", false},
@@ -118,8 +119,9 @@ QString family(const QString &layoutName)
     return found == table.cend() ? QString() : found->family;
 }
 
-QString missingFaces(const QString &source)
+QString missingFaces()
 {
+    const QString source = ShippedFonts::source();
     QStringList missing;
     for (const Resolved &entry : resolved()) {
         if (entry.family != QLatin1String(entry.face->family))

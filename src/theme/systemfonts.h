@@ -16,8 +16,8 @@ namespace SystemFonts {
 // machine has of the same kind (proportional, or of fixed pitch) stands in.
 QString family(const QString &layoutName);
 
-// One line that names the faces this machine lacks, where they come from (source, as
-// the program names it) and what stands in for them; empty when none is missing.
-QString missingFaces(const QString &source);
+// One line that names the faces this machine lacks, where they come from and what
+// stands in for them; empty when none is missing.
+QString missingFaces();
 
 } // namespace SystemFonts
