@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what one purpose needs, when something is missing:
-#   setup.sh play | package | test | windows-build | windows-test
+#   setup.sh play | package | test | windows-build | windows-test | web-build | web-test
+# With ZIELFELD_SETUP_CHECK=1 it installs nothing: it names what is missing and fails;
+# so the tests run, which must never install, also through the scripts that set up.
 # Each purpose takes what the one before it in its line needs: play, package, test;
-# windows-build, windows-test.
+# windows-build, windows-test; web-build, web-test.
 set -euo pipefail
 
 play=(
@@ -48,13 +50,28 @@ windows_test=(
     wine wine64 xvfb xauth xdotool x11-utils imagemagick python3
 )
 
+web_build=(
+    # Qt and the game cross-built for WebAssembly with Debian's Emscripten, and the page's
+    # compressed copies
+    emscripten cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
+    qt6-translations-l10n fonts-liberation2 python3 gzip brotli
+)
+web_test=(
+    "${web_build[@]}"
+    # the page played in a headless browser through its driver, its screen read and its
+    # texts recognised
+    chromium chromium-driver python3-selenium python3-pil tesseract-ocr
+)
+
 case "${1:-}" in
     play) packages=("${play[@]}") ;;
     package) packages=("${package[@]}") ;;
     test) packages=("${test[@]}") ;;
     windows-build) packages=("${windows_build[@]}") ;;
     windows-test) packages=("${windows_test[@]}") ;;
-    *) echo "usage: setup.sh play | package | test | windows-build | windows-test" >&2; exit 2 ;;
+    web-build) packages=("${web_build[@]}") ;;
+    web-test) packages=("${web_test[@]}") ;;
+    *) echo "usage: setup.sh play | package | test | windows-build | windows-test | web-build | web-test" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -63,6 +80,10 @@ for package in "${packages[@]}"; do
         || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+if [ "${ZIELFELD_SETUP_CHECK:-}" = 1 ]; then
+    echo "Missing: ${missing[*]} (bash scripts/setup.sh $1 installs them)"
+    exit 1
+fi
 
 echo "Installing: ${missing[*]}"
 as_root=()

@@ -4,15 +4,19 @@
 
 # Builds the game and runs the whole test suite, then builds it again with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs the tests of the code there;
-# no display is needed.
+# no display is needed. The tests of the Windows build and of the page run where Qt for
+# Windows, or for WebAssembly, has been built; their tools are set up here, as no test
+# installs anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON
+(source scripts/windows/paths.sh && if [ -e "$qt_ready" ]; then bash scripts/setup.sh windows-test; fi)
+(source scripts/web/paths.sh && if [ -e "$qt_ready" ]; then bash scripts/setup.sh web-test; fi)
 ctest --test-dir build --output-on-failure
 
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
 cmake --build build-sanitized --parallel "$(nproc)"
-# The package, its reproducibility, the licensing, the static analysis and the Windows
-# build are the same whatever the build; they are checked above.
+# The package, its reproducibility, the licensing, the static analysis, and the Windows
+# and web builds are the same whatever the build; they are checked above.
 ctest --test-dir build-sanitized --output-on-failure --exclude-regex '^(package|reproducible|licensing|lint)$' \
-    --label-exclude windows
+    --label-exclude 'windows|web'

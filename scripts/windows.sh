@@ -11,18 +11,21 @@
 # well, to be run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() { echo "usage: windows.sh [--build DIR] [--tests] [QTSVG_ARCHIVE]" >&2; exit 2; }
 build=build-windows
 testing=OFF
+archive=()
 while [ $# -gt 0 ]; do
     case "$1" in
-        --build) build=$2; shift 2 ;;
+        --build) [ $# -ge 2 ] || usage; build=$2; shift 2 ;;
         --tests) testing=ON; shift ;;
-        *) break ;;
+        -*) usage ;;
+        *) [ ${#archive[@]} -eq 0 ] || usage; archive=("$1"); shift ;;
     esac
 done
 
 bash scripts/setup.sh windows-build
-bash scripts/windows/qt.sh "$@"
+bash scripts/windows/qt.sh "${archive[@]}"
 source scripts/windows/paths.sh
 # Qt's toolchain file for this Qt, which goes on to the MinGW one it was built with.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \

@@ -1,0 +1,109 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# What the builds of Qt that the game is cross-built with share: where their sources come
+# from and the steps that do not depend on the platform, for the scripts that build Qt
+# once into a cache (for Windows, for the web browser). Sourced, not run; the caller has
+# set qt_version, qt_prefix and work, the folder the build works and logs in.
+#
+# Qt's base comes from Debian's source package of the Qt this machine builds with, so
+# that the Linux host tools (moc, rcc) match it; Qt SVG of the same release from the
+# Qt project's archive, given as argument or in ZIELFELD_QTSVG_ARCHIVE.
+
+qtsvg_name="qtsvg-everywhere-src-$qt_version.tar.xz"
+qtsvg_sha256=b7f5c33044bc14926e9d7f3de46591e84ea943bb937592a5258fdfbd7f392cc6
+# Where Debian keeps the host Qt's CMake packages, which a cross-build of Qt runs its
+# tools from.
+qt_host_cmake_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
+
+# Stops unless ARCHIVE is Qt SVG's source of this release: check_qtsvg_archive ARCHIVE.
+check_qtsvg_archive() {
+    if [ -z "$1" ] || [ ! -f "$1" ]; then
+        echo "Building Qt needs Qt SVG's source, $qtsvg_name (sha256 $qtsvg_sha256)," >&2
+        echo "which the Qt project publishes at https://download.qt.io/archive/qt/6.4/$qt_version/submodules/." >&2
+        echo "Give its path as the argument or in ZIELFELD_QTSVG_ARCHIVE." >&2
+        exit 2
+    fi
+    echo "$qtsvg_sha256  $1" | sha256sum --quiet --check - \
+        || { echo "$1 is not $qtsvg_name: its sha256 differs." >&2; exit 2; }
+}
+
+# Fetches Debian's qt6-base source of the installed host tools into the work folder,
+# with Debian's patches applied, and sets qtbase_version and qtbase_src.
+fetch_qtbase() {
+    qtbase_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+    # The source entries that match the machine's own package entries, in a list of
+    # apt's own here, so the machine's configuration stays as it is.
+    local apt="$work/apt"
+    mkdir -p "$apt/lists/partial" "$apt/sources.list.d"
+    : >"$apt/sources.list"
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        case "$file" in
+            *.sources) sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources.list.d/${file##*/}" ;;
+            *) sed -n 's/^deb /deb-src /p' "$file" >>"$apt/sources.list" ;;
+        esac
+    done
+    local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+                   -o "Dir::State::Lists=$apt/lists")
+    apt-get "${options[@]}" update >"$work/apt-update.log" 2>&1 \
+        || { echo "Could not read the source package lists: $work/apt-update.log" >&2; exit 1; }
+    (cd "$work" && apt-get "${options[@]}" source --only-source "qt6-base=$qtbase_version" >"$work/apt-source.log" 2>&1) \
+        || { echo "Could not fetch Debian's qt6-base $qtbase_version source: $work/apt-source.log" >&2;
+             tail -5 "$work/apt-source.log" >&2; exit 1; }
+    qtbase_src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+}
+
+# Runs a step of Qt's build with its output in a log, and names the log if it fails:
+# logged_step LOG DESCRIPTION COMMAND...
+logged_step() {
+    local log=$1 what=$2
+    shift 2
+    "$@" >"$log" 2>&1 || { echo "$what failed: $log" >&2; tail -n 20 "$log" >&2; exit 1; }
+}
+
+# Builds Qt SVG from ARCHIVE on the Qt's base in the cache: build_qtsvg ARCHIVE
+# [INSTALL_OPTIONS...].
+build_qtsvg() {
+    local archive=$1
+    shift
+    tar -xf "$archive" -C "$work"
+    logged_step "$work/qtsvg-configure.log" "Configuring Qt SVG" \
+        cmake -S "$work/qtsvg-everywhere-src-$qt_version" -B "$work/qtsvg-build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF
+    logged_step "$work/qtsvg-build.log" "Building Qt SVG" cmake --build "$work/qtsvg-build" --parallel "$(nproc)"
+    logged_step "$work/qtsvg-install.log" "Installing Qt SVG" cmake --install "$work/qtsvg-build" "$@"
+}
+
+# What goes with every copy of Qt's code: the LGPL, version 3, and the GPL it builds on,
+# where its sources are, and the notices of what the build compiled in, as Qt's
+# attribution files list them, less the folders given, which this build leaves out:
+# keep_licences ARCHIVE [FOLDER...].
+keep_licences() {
+    local archive=$1 skip=() folder
+    shift
+    for folder in "$@"; do skip+=(--skip "$folder"); done
+    local licences="$qt_prefix/licenses"
+    mkdir -p "$licences"
+    cp "$qtbase_src/LICENSES/LGPL-3.0-only.txt" "$qtbase_src/LICENSES/GPL-3.0-only.txt" "$licences/"
+    printf '%s\n' "$qtbase_version" "$(basename "$archive" .tar.xz)" >"$licences/sources"
+    python3 scripts/qt/notices.py "${skip[@]}" "$qtbase_src" "$work/qtsvg-everywhere-src-$qt_version" \
+        >"$licences/Qt-third-party.txt" \
+        || { echo "Collecting Qt's notices failed" >&2; exit 1; }
+}
+
+# Qt's German texts, which Qt's own build leaves to a module of their own: Debian's, of
+# the same release.
+keep_translations() {
+    mkdir -p "$qt_prefix/translations"
+    cp /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/"
+}
+
+# Folders of Qt's sources whose code neither build compiles in: other platforms, and the
+# modules and features configured off.
+not_built=(
+    src/3rdparty/android src/3rdparty/gradle src/3rdparty/xcb src/3rdparty/forkfd src/3rdparty/pixman
+    src/3rdparty/VulkanMemoryAllocator src/gui/vulkan src/3rdparty/libpsl src/network src/dbus
+    src/plugins/platforms/cocoa src/testlib
+)

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Builds the game for the web browser and makes its page:
+#   web.sh [--build DIR] [--serve] [QTSVG_ARCHIVE]
+# into DIR (build-web/ by default): the folder zielfeld-web/, which any static web server
+# serves as it is, and the same folder as zielfeld-<version>-web.zip. The first run
+# builds Qt for WebAssembly into a cache outside the repository (scripts/web/qt.sh; it
+# needs Qt SVG's source archive, given here or in ZIELFELD_QTSVG_ARCHIVE); later runs
+# reuse it. --serve then serves the page on this machine and prints its address.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+usage() { echo "usage: web.sh [--build DIR] [--serve] [QTSVG_ARCHIVE]" >&2; exit 2; }
+build=build-web
+serve=false
+archive=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --build) [ $# -ge 2 ] || usage; build=$2; shift 2 ;;
+        --serve) serve=true; shift ;;
+        -*) usage ;;
+        *) [ ${#archive[@]} -eq 0 ] || usage; archive=("$1"); shift ;;
+    esac
+done
+
+bash scripts/setup.sh web-build
+bash scripts/web/qt.sh "${archive[@]}"
+source scripts/web/paths.sh
+# Qt's toolchain file for this Qt, which goes on to Emscripten's.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+page="$build/zielfeld-web"
+rm -rf "$page"
+cmake --install "$build" --prefix "$page" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip="zielfeld-$version-web.zip"
+# The same bytes from the same sources: the members in one order, with the time the
+# packages record (packaging/sourcedate.cmake), and the modes of no one's umask.
+time=$(cmake -DZIELFELD_SOURCE_DIR="$PWD" -P packaging/sourcedate.cmake 2>&1)
+chmod -R u=rwX,go=rX "$page"
+(cd "$build" && rm -f "$zip" \
+    && find zielfeld-web -type f | LC_ALL=C sort >zip-members \
+    && cmake -E tar cf "$zip" --format=zip --mtime="@$time" --files-from=zip-members \
+    && rm zip-members)
+echo "The page: $page, and as an archive: $build/$zip"
+
+if $serve; then
+    echo "Serving it at http://127.0.0.1:8000/ (Ctrl+C ends)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$page" 8000
+fi

@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Where the web build keeps Qt for WebAssembly, and the environment Debian's Emscripten
+# runs in, for the scripts that build it and the tests that use it. Sourced, not run.
+qt_version=6.4.2
+qt_target=wasm32-emscripten
+qt_cache="${ZIELFELD_WEB_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/qt-$qt_version-$qt_target}"
+qt_prefix="$qt_cache/prefix"
+# Written last, so that an interrupted build is never taken for a finished one.
+qt_ready="$qt_cache/ready"
+
+# Qt's toolchain looks for Emscripten inside an emsdk, which Debian does not have: a
+# folder of the same shape in the cache, linked to Debian's Emscripten, stands in.
+export EMSDK="$qt_cache/emsdk"
+export EMSCRIPTEN=/usr/share/emscripten
+# Debian's Emscripten uses its own prebuilt, read-only library cache: a cache of one's
+# own would be built anew, from sources Debian does not ship.
+unset EM_CACHE
+# Emscripten's optimiser loads Debian's JavaScript modules, where a node that is not
+# Debian's own does not look.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# Makes the emsdk stand-in, if it is not there.
+make_emsdk() {
+    local emscripten="$EMSDK/upstream/emscripten"
+    mkdir -p "$emscripten/cmake/Modules/Platform"
+    echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$EMSDK/.emscripten"
+    ln -sfn /usr/share/emscripten/wrapper "$emscripten/emcc"
+    ln -sfn /usr/share/emscripten/wrapper "$emscripten/em++"
+    ln -sfn "$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake" "$emscripten/cmake/Modules/Platform/Emscripten.cmake"
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Builds Qt for WebAssembly once, base and SVG, static and without threads, into a cache
+# outside the repository that later runs reuse (about 35 CPU-minutes):
+#   qt.sh [QTSVG_ARCHIVE]
+# With Debian's Emscripten, from the same sources as Qt for Windows (scripts/qt/crossbuild.sh).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/web/paths.sh
+source scripts/qt/crossbuild.sh
+
+qtsvg_archive="${1:-${ZIELFELD_QTSVG_ARCHIVE:-}}"
+if [ -e "$qt_ready" ]; then
+    echo "Qt $qt_version for WebAssembly is built: $qt_prefix"
+    exit 0
+fi
+check_qtsvg_archive "$qtsvg_archive"
+
+bash scripts/setup.sh web-build
+work="$qt_cache/work"
+rm -rf "$work" "$qt_prefix"
+mkdir -p "$work"
+make_emsdk
+
+# Only what the game uses; smaller code rather than faster (-optimize-size), as every
+# byte travels to each player. Threads would need pages served with cross-origin
+# isolation, which no plain static web server gives.
+build_qtbase() {
+    mkdir -p "$work/qtbase-build"
+    (cd "$work/qtbase-build" && logged_step "$work/qtbase-configure.log" "Configuring Qt's base" \
+        "$qtbase_src/configure" -prefix "$qt_prefix" \
+        -xplatform wasm-emscripten -qt-host-path /usr -release -static -optimize-size \
+        -no-feature-thread -nomake tests -nomake examples -no-dbus -no-icu \
+        -qt-zlib -qt-pcre -qt-libpng -no-libjpeg -qt-freetype -qt-harfbuzz \
+        -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent \
+        -no-feature-printsupport -no-feature-vulkan -no-feature-pdf -no-feature-textodfwriter \
+        -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-gif \
+        -no-feature-sessionmanager \
+        -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR="$qt_host_cmake_dir")
+    logged_step "$work/qtbase-build.log" "Building Qt's base" cmake --build "$work/qtbase-build" --parallel "$(nproc)"
+    logged_step "$work/qtbase-install.log" "Installing Qt's base" cmake --install "$work/qtbase-build"
+}
+
+echo "Building Qt $qt_version for WebAssembly into $qt_cache (logs in $work)"
+started=$(date +%s)
+fetch_qtbase
+build_qtbase
+build_qtsvg "$qtsvg_archive"
+keep_licences "$qtsvg_archive" "${not_built[@]}" src/3rdparty/libjpeg src/3rdparty/md4c
+keep_translations
+rm -rf "$work"
+echo "$(( $(date +%s) - started )) s" >"$qt_ready"
+echo "Qt $qt_version for WebAssembly built in $(( $(date +%s) - started )) s: $qt_prefix"

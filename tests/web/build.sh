@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Builds the page with the README's command into WEB/build and checks what it holds:
+# exactly the page, the program, Qt's loader, the icon and the licence texts, in one
+# folder and in its zip, which holds the same files.
+#   build.sh SOURCES WEB
+set -u
+sources=$1 web=$2
+source "$(dirname "$0")/common.sh"
+require_web_qt
+require_tools web-build
+mkdir -p "$web"
+bash "$sources/scripts/web.sh" --build "$web/build" >"$web/build.log" 2>&1 \
+    || { echo "FAIL: the web build failed:"; tail -n 30 "$web/build.log"; exit 1; }
+echo "ok the page and its zip built"
+failures=0
+
+expected="icon.svg index.html qtloader.js zielfeld.js zielfeld.wasm
+licenses/Emscripten.txt licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt
+licenses/Qt-third-party.txt licenses/README.txt licenses/Zielfeld-MIT.txt"
+expected=$(tr ' ' '\n' <<<"$expected" | LC_ALL=C sort)
+held=$(cd "$web/build/zielfeld-web" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+if [ "$held" = "$expected" ]; then
+    echo "ok the folder holds exactly its $(wc -l <<<"$held") files"
+else
+    echo "FAIL: the folder holds:"; echo "$held"; failures=$((failures + 1))
+fi
+zipped=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
+    "$web"/build/zielfeld-*-web.zip | LC_ALL=C sort)
+if [ "$zipped" = "$(sed 's|^|zielfeld-web/|' <<<"$expected")" ]; then
+    echo "ok the zip holds the same files in one folder, zielfeld-web"
+else
+    echo "FAIL: the zip holds:"; echo "$zipped"; failures=$((failures + 1))
+fi
+if grep -q 'Qt-third-party\|FreeType' "$web/build/zielfeld-web/licenses/README.txt" \
+    && grep -q 'The FreeType Project' "$web/build/zielfeld-web/licenses/Qt-third-party.txt"; then
+    echo "ok the licence texts name what Qt compiled in"
+else
+    echo "FAIL: the licence texts lack Qt's notices"; failures=$((failures + 1))
+fi
+exit $failures

@@ -1,0 +1,19 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# What the web tests share, sourced by them with the folder of the web build in $web:
+# Qt for WebAssembly and the browser's tools, or a skip that says how to get them.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/web/paths.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
+
+require_web_qt() {
+    if [ ! -e "$qt_ready" ]; then
+        echo "SKIP: Qt for WebAssembly is not built: bash scripts/web.sh QTSVG_ARCHIVE builds it once, see docs/packaging.md"
+        exit 77
+    fi
+}
+require_page() {
+    require_web_qt
+    require_tools web-test
+    [ -f "$web/build/zielfeld-web/index.html" ] || { echo "FAIL: the page was not built (test web_build)"; exit 1; }
+}
