@@ -78,10 +78,10 @@ build_qtsvg() {
 
 # What goes with every copy of Qt's code: the LGPL, version 3, and the GPL it builds on,
 # where its sources are, and the notices of what the build compiled in, as Qt's
-# attribution files list them, less the folders given, which this build leaves out:
-# keep_licences ARCHIVE [FOLDER...].
+# attribution files list them, less the folders given, which this build leaves out, and
+# the event dispatcher of macOS: keep_licences ARCHIVE [FOLDER...].
 keep_licences() {
-    local archive=$1 skip=() folder
+    local archive=$1 skip=(--skip-id qeventdispatcher_cf) folder
     shift
     for folder in "$@"; do skip+=(--skip "$folder"); done
     local licences="$qt_prefix/licenses"

@@ -134,7 +134,11 @@ class Game:
     def __init__(self, driver, address):
         self.driver = driver
         driver.get(address)
-        self.canvas = driver.find_element("id", "screen")
+
+    @property
+    def canvas(self):
+        # Found anew each time: a page loaded again has a canvas of its own.
+        return self.driver.find_element("id", "screen")
 
     def shown(self):
         """Whether the canvas is shown and Qt has drawn the window on it."""
@@ -218,11 +222,18 @@ class Game:
 
 
 def read_text(image, digits=False):
-    """The text tesseract reads in an image, enlarged for it."""
-    enlarged = image.resize((image.width * 4, image.height * 4))
+    """The text tesseract reads in an image: enlarged smoothly, then black on white, for
+    greyed and small letters read as well as black ones."""
+    from PIL import Image
+
+    grey = image.convert("L")
+    grey = grey.resize((grey.width * 6, grey.height * 6), Image.LANCZOS)
+    ink = grey.point(lambda value: 0 if value < 190 else 255)
+    page = Image.new("L", (ink.width + 60, ink.height + 60), 255)
+    page.paste(ink, (30, 30))
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "text.png")
-        enlarged.save(path)
+        page.save(path)
         command = ["tesseract", path, "-", "--psm", "7" if digits else "6"]
         if digits:
             command += ["-c", "tessedit_char_whitelist=0123456789"]

@@ -20,7 +20,9 @@ from page import CLIENT_SIZE, COUNT, FIELD, FLAG_BLACK, FLAGS, RETRY, START, STO
 
 
 def hits_shown(game):
-    return page.read_text(game.region(COUNT), digits=True)
+    # Inside the box's frame, which would read as a digit.
+    x, y, width, height = COUNT
+    return page.read_text(game.region((x + 3, y + 3, width - 6, height - 6)), digits=True)
 
 
 def play(game, checks, shots, layout):
@@ -78,9 +80,10 @@ def play(game, checks, shots, layout):
     state = {"shown": False}
 
     def blinked():
-        black = game.count(FLAG_BLACK, FLAGS) > 0
+        client = game.client()
+        black = any(pixel == FLAG_BLACK for pixel in game.region(FLAGS, client).getdata())
         if black and not state["shown"]:
-            game.save(os.path.join(shots, "won.png"))
+            client.save(os.path.join(shots, "won.png"))
             state["shown"] = True
         return state["shown"] and not black
 
