@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Measures one configuration for a time, ten seconds unless given, and prints one line of
-// figures:
+// figures (in a page, which has no command line, the words come from ZIELFELD_BENCH):
 //   tickbench game [SECONDS]   the game window, speed bar at 1 ms, game running
 //   tickbench idle [SECONDS]   the game window at its default speed, game running
 //   tickbench bare [SECONDS]   a bare window with a 1 ms timer and an empty handler
@@ -13,6 +13,8 @@
 #include "imagecanvas.h"
 #include "tapplication.h"
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -22,7 +24,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -124,9 +125,11 @@ void measure(QApplication &application, const char *name, const long &ticks, con
 
 int main(int argc, char *argv[])
 {
-    const char *mode = argc > 1 ? argv[1] : "";
-    if (argc > 2) {
-        const int seconds = std::atoi(argv[2]);
+    const QByteArrayList words = argc > 1 ? QByteArrayList{argv[1], argc > 2 ? argv[2] : ""}
+                                          : qgetenv("ZIELFELD_BENCH").split(' ') << "";
+    const char *mode = words.at(0).constData();
+    if (!words.at(1).isEmpty()) {
+        const int seconds = words.at(1).toInt();
         if (seconds <= 0) {
             std::fprintf(stderr, "tickbench: the time is a whole number of seconds above 0\n");
             return 2;

@@ -40,7 +40,7 @@ test=(
 )
 windows_build=(
     # Qt and the game cross-built for Windows, the zip and the installer
-    cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev-tools
+    cmake ninja-build perl dpkg-dev xz-utils patch qt6-base-dev-tools
     mingw-w64 g++-mingw-w64-x86-64-posix nsis librsvg2-bin icoutils
     qt6-translations-l10n fonts-liberation2
 )
@@ -53,7 +53,7 @@ windows_test=(
 web_build=(
     # Qt and the game cross-built for WebAssembly with Debian's Emscripten, and the page's
     # compressed copies
-    emscripten cmake ninja-build perl dpkg-dev xz-utils qt6-base-dev qt6-base-dev-tools
+    emscripten cmake ninja-build perl dpkg-dev xz-utils patch qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation2 python3 gzip brotli
 )
 web_test=(

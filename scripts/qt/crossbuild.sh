@@ -62,12 +62,23 @@ logged_step() {
     "$@" >"$log" 2>&1 || { echo "$what failed: $log" >&2; tail -n 20 "$log" >&2; exit 1; }
 }
 
-# Builds Qt SVG from ARCHIVE on the Qt's base in the cache: build_qtsvg ARCHIVE
-# [INSTALL_OPTIONS...].
+# Applies a patch of scripts/qt/patches, which says why, to the source tree in FOLDER,
+# and stops the build unless every part of it applies as it stands: apply_patch NAME
+# FOLDER.
+apply_patch() {
+    local patch="scripts/qt/patches/$1.patch"
+    patch --directory="$2" --strip=1 --forward --batch --fuzz=0 --dry-run <"$patch" >/dev/null \
+        && patch --directory="$2" --strip=1 --forward --batch --fuzz=0 --quiet <"$patch" \
+        || { echo "The patch $patch does not apply to $2 as it stands." >&2; exit 1; }
+}
+
+# Builds Qt SVG from ARCHIVE on the Qt's base in the cache, with the fix for
+# CVE-2023-32573, which 6.4.2 lacks: build_qtsvg ARCHIVE [INSTALL_OPTIONS...].
 build_qtsvg() {
     local archive=$1
     shift
     tar -xf "$archive" -C "$work"
+    apply_patch qtsvg-CVE-2023-32573 "$work/qtsvg-everywhere-src-$qt_version"
     logged_step "$work/qtsvg-configure.log" "Configuring Qt SVG" \
         cmake -S "$work/qtsvg-everywhere-src-$qt_version" -B "$work/qtsvg-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \

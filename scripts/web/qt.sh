@@ -24,10 +24,11 @@ rm -rf "$work" "$qt_prefix"
 mkdir -p "$work"
 make_emsdk
 
-# Only what the game uses; smaller code rather than faster (-optimize-size), as every
-# byte travels to each player. Threads would need pages served with cross-origin
+# Only what the game uses, without the faces Qt would embed for programs that bring none;
+# smaller code rather than faster (-optimize-size), as every byte travels to each player. Threads would need pages served with cross-origin
 # isolation, which no plain static web server gives.
 build_qtbase() {
+    apply_patch qtbase-wasm-without-faces "$qtbase_src"
     mkdir -p "$work/qtbase-build"
     (cd "$work/qtbase-build" && logged_step "$work/qtbase-configure.log" "Configuring Qt's base" \
         "$qtbase_src/configure" -prefix "$qt_prefix" \
@@ -49,7 +50,7 @@ started=$(date +%s)
 fetch_qtbase
 build_qtbase
 build_qtsvg "$qtsvg_archive"
-keep_licences "$qtsvg_archive" "${not_built[@]}" src/3rdparty/libjpeg src/3rdparty/md4c
+keep_licences "$qtsvg_archive" "${not_built[@]}" src/3rdparty/libjpeg src/3rdparty/md4c src/3rdparty/wasm
 keep_translations
 rm -rf "$work"
 echo "$(( $(date +%s) - started )) s" >"$qt_ready"

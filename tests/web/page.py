@@ -116,6 +116,11 @@ def quit_browser(driver):
     shutil.rmtree(driver.profile, ignore_errors=True)
 
 
+def console(driver):
+    """What the page has written to the browser's console since the last look."""
+    return [entry["message"] for entry in driver.get_log("browser")]
+
+
 def wait_for(condition, seconds=30, interval=0.05):
     """The condition's first true value within the time, else None."""
     deadline = time.monotonic() + seconds
@@ -217,8 +222,6 @@ class Game:
         element = self.driver.find_element("id", "message")
         return element.text if element.is_displayed() else ""
 
-    def console(self):
-        return [entry["message"] for entry in self.driver.get_log("browser")]
 
 
 def read_text(image, digits=False):

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Builds the page and the benchmark for the web browser and measures, in headless
+# Chromium on 127.0.0.1: the bytes a player's browser fetches, raw and compressed with
+# gzip and with brotli; the time from asking for the page until the window is drawn;
+# and, each for N seconds (10 unless given), the game's ticks at 1 ms against a bare
+# 1 ms timer in the page, with the CPU the browser spends meanwhile:
+#   web.sh [--seconds N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=10
+case "${1:-}" in
+    --seconds) seconds=$2 ;;
+    "") ;;
+    *) echo "usage: web.sh [--seconds N]" >&2; exit 2 ;;
+esac
+bash scripts/web.sh >/dev/null
+bash scripts/setup.sh web-test
+source scripts/web/paths.sh
+cmake -S . -B build-web-bench -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+    -DZIELFELD_BUILD_BENCHMARK=ON -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+cmake --build build-web-bench --target tickbench >/dev/null
+/usr/bin/python3 bench/web.py build-web/zielfeld-web build-web-bench/bench "$seconds"
