@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Measures one configuration for a time, ten seconds unless given, and prints one line of
-// figures (in a page, which has no command line, the words come from ZIELFELD_BENCH):
+// figures (in a page, which has no command line, the words come from the page's
+// zielfeldBench):
 //   tickbench game [SECONDS]   the game window, speed bar at 1 ms, game running
 //   tickbench idle [SECONDS]   the game window at its default speed, game running
 //   tickbench bare [SECONDS]   a bare window with a 1 ms timer and an empty handler
@@ -20,12 +21,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/val.h>
+#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -121,12 +126,22 @@ void measure(QApplication &application, const char *name, const long &ticks, con
     });
 }
 
+// The words a page gives, which has no command line.
+QByteArrayList pageWords()
+{
+#ifdef __EMSCRIPTEN__
+    const emscripten::val words = emscripten::val::global("zielfeldBench");
+    if (words.isString())
+        return QByteArray::fromStdString(words.as<std::string>()).split(' ') << "";
+#endif
+    return {"", ""};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const QByteArrayList words = argc > 1 ? QByteArrayList{argv[1], argc > 2 ? argv[2] : ""}
-                                          : qgetenv("ZIELFELD_BENCH").split(' ') << "";
+    const QByteArrayList words = argc > 1 ? QByteArrayList{argv[1], argc > 2 ? argv[2] : ""} : pageWords();
     const char *mode = words.at(0).constData();
     if (!words.at(1).isEmpty()) {
         const int seconds = words.at(1).toInt();

@@ -75,9 +75,8 @@ def run_mode(folder, mode, seconds):
     seconds a second that the browser spent while it measured."""
     html = ('<!doctype html><meta charset="utf-8"><body style="margin:0">'
             '<canvas id="screen" style="width:1000px;height:700px"></canvas>'
-            '<script src="qtloader.js"></script><script>'
-            'QtLoader({canvasElements: [document.getElementById("screen")], '
-            f'environment: {{ZIELFELD_BENCH: "{mode} {seconds}"}}}}).loadEmscriptenModule("tickbench");'
+            f'<script src="qtloader.js"></script><script>var zielfeldBench = "{mode} {seconds}";'
+            'QtLoader({canvasElements: [document.getElementById("screen")]}).loadEmscriptenModule("tickbench");'
             '</script>')
     pathlib.Path(folder, "index.html").write_text(html)
     server = page.Server(folder)
