@@ -9,8 +9,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QObject>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 // The speed bar sets the movement interval, in every phase, and starts nothing.
 class SpeedTest : public GameTest
@@ -23,6 +26,8 @@ private slots:
     void draggingTheThumbChangesTheIntervalAllTheWay();
     void onlyAChangeSetsTheInterval();
     void contextMenuSpeaksGerman();
+    void contextMenuActsAsQtsOwn_data();
+    void contextMenuActsAsQtsOwn();
 
 private:
     QPoint onBar(int y) const { return game->ScrollBar1->mapTo(game.get(), QPoint(8, y)); }
@@ -99,28 +104,82 @@ void SpeedTest::onlyAChangeSetsTheInterval()
     QCOMPARE(game->Timer1->interval(), 777);
 }
 
+// Opens the context menu of bar at point, as a right click does, and returns the menu
+// that opened, if one did.
+static QMenu *openMenu(QScrollBar *bar, const QPoint &point)
+{
+    QContextMenuEvent request(QContextMenuEvent::Mouse, point, bar->mapToGlobal(point));
+    QApplication::sendEvent(bar, &request);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+static QAction *entry(const QMenu *menu, const QString &text)
+{
+    const QList<QAction *> actions = menu->actions();
+    const auto found = std::find_if(actions.cbegin(), actions.cend(), [&text](const QAction *action) { return action->text() == text; });
+    return found == actions.cend() ? nullptr : *found;
+}
+
 void SpeedTest::contextMenuSpeaksGerman()
 {
-    // Qt builds this menu itself, from its own translations. Should no menu open, the
-    // look at it goes with this function's watch instead of running after it returned.
+    // The menu opens and the right click's handling returns: the menu does not wait for
+    // the choice in a loop of its own, which would freeze a page in the browser.
+    QMenu *menu = openMenu(game->ScrollBar1, QPoint(8, 100));
+    QVERIFY(menu);
     QStringList shown;
-    QObject watch;
-    QTimer::singleShot(0, &watch, [&shown] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        QVERIFY(menu);
-        for (const QAction *action : menu->actions()) {
-            if (!action->isSeparator())
-                shown.append(action->text());
-        }
-        menu->close();
-    });
-    const QPoint at(8, 100);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, game->ScrollBar1->mapToGlobal(at));
-    QApplication::sendEvent(game->ScrollBar1, &request);
-
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            shown.append(action->text());
+    }
+    menu->close();
     const QStringList german{"Hierher scrollen",     "Anfang", "Ende", "Eine Seite nach oben", "Eine Seite nach unten",
                              "Nach oben scrollen", "Nach unten scrollen"};
     QCOMPARE(shown, german);
+}
+
+void SpeedTest::contextMenuActsAsQtsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("point");
+    for (const char *text : {"Anfang", "Ende", "Eine Seite nach oben", "Eine Seite nach unten", "Nach oben scrollen",
+                             "Nach unten scrollen"})
+        QTest::newRow(text) << QString::fromUtf8(text) << QPoint(8, 100);
+    // Where the thumb would start, from the groove's ends to beyond them.
+    for (const int y : {0, 17, 30, 88, 150, 159, 176})
+        QTest::addRow("Hierher scrollen at %d", y) << QStringLiteral("Hierher scrollen") << QPoint(8, y);
+}
+
+void SpeedTest::contextMenuActsAsQtsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(QPoint, point);
+    // Qt's own menu, on a plain scroll bar of the same place, range and steps, waits for
+    // the choice: it is made once the menu is open.
+    QScrollBar qts(Qt::Vertical, game->ScrollBar1->parentWidget());
+    qts.setGeometry(game->ScrollBar1->geometry());
+    qts.setRange(game->ScrollBar1->minimum(), game->ScrollBar1->maximum());
+    qts.setSingleStep(1);
+    qts.setPageStep(1);
+    qts.setValue(500);
+    qts.show();
+    QObject watch;
+    QTimer::singleShot(0, &watch, [&text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        menu->setActiveAction(entry(menu, text));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    openMenu(&qts, point);
+
+    QMenu *menu = openMenu(game->ScrollBar1, point);
+    QVERIFY(menu);
+    QAction *chosen = entry(menu, text);
+    QVERIFY(chosen);
+    chosen->trigger();
+    menu->close();
+    QCOMPARE(game->ScrollBar1->position(), qts.value());
+    QVERIFY(qts.value() != 500 || text.startsWith(QStringLiteral("Hierher")));
 }
 
 ZIELFELD_TEST_MAIN(SpeedTest)

@@ -4,6 +4,7 @@
 #include "tapplication.h"
 
 #include "accessiblefactory.h"
+#include "errorbox.h"
 #include "eventsource.h"
 #include "notice.h"
 #include "platformstart.h"
@@ -87,8 +88,7 @@ void TApplication::ShowException(const QString &message)
         text += QLatin1Char('.');
     const auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
     const QString title = application ? application->title() : QString();
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, activeWindow());
-    box.exec();
+    ErrorBox::show(new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, activeWindow()));
 }
 
 void TApplication::failStartUp(const QString &message)

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 
 // A scroll bar that, unlike QScrollBar, takes the keyboard focus and moves by one step
-// for a click in its track or a Page key. Every change of its position, and only a
-// change, raises OnChange.
+// for a click in its track or a Page key, and whose context menu does not wait for the
+// choice. Every change of its position, and only a change, raises OnChange.
 class TScrollBar : public QScrollBar, public EventSource
 {
     Q_OBJECT
@@ -37,8 +37,12 @@ public:
 signals:
     void OnChange(QObject *Sender);
 
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
     void positionChanged();
+    int positionAt(const QPoint &point) const;
 
     int page = 0;
 };

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 """The page answers the right mouse button and the finger as the desktop game answers
-the mouse: a right click on the speed bar opens Qt's menu, in German, and once it has
-closed the game goes on (the page is not frozen by the menu's own event loop); on a
+the mouse: a right click on the speed bar opens its menu, in German; Escape closes it,
+and the game goes on (the menu froze the page when it waited in an event loop of its
+own); its entry "Anfang", chosen with the keys, moves the bar; on a
 touch screen a tap on Start starts the game and a tap on a chicken hits it. A
 screenshot of the open menu is left in SHOTS.
     input.py PAGE SHOTS"""
@@ -15,8 +16,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page  # noqa: E402
 from page import COUNT, FIELD, RETRY, SPEED_THUMB, START, STOP, WING  # noqa: E402
 
-# Where Qt opens the menu: below and to the right of the click, within the client area.
+# Where Qt opens the menu: below and to the right of the click, within the client area;
+# the speed bar, as the layout places it.
 MENU = (SPEED_THUMB[0], SPEED_THUMB[1], 170, 190)
+SPEED_BAR = (792, 216, 17, 177)
 GERMAN = ["Hierher scrollen", "Anfang", "Ende", "Eine Seite nach oben", "Eine Seite nach unten",
           "Nach oben scrollen", "Nach unten scrollen"]
 
@@ -35,6 +38,13 @@ def menu(game, checks, shots):
     game.keys("\ue00c")  # Escape
     closed = page.wait_for(lambda: game.digest(MENU) == before, 10)
     checks.check(closed, "Escape closes the menu")
+
+    # Its second entry, "Anfang", chosen with the keys: the thumb goes to the top.
+    bar = game.digest(SPEED_BAR)
+    game.click(*SPEED_THUMB, button="right")
+    game.until_changed(MENU, before)
+    game.keys("\ue015", "\ue015", "\ue007")  # Down, Down, Enter
+    checks.check(game.until_changed(SPEED_BAR, bar), "the menu's \"Anfang\" moves the speed bar")
     placed = game.digest(FIELD)
     game.click(*START)
     checks.check(game.until_changed(FIELD, placed), "after the menu the game goes on: Start makes the chickens jump")

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "errorbox.h"
+
+#include <QMessageBox>
+
+namespace ErrorBox {
+
+void show(QMessageBox *box)
+{
+    box->exec();
+    delete box;
+}
+
+} // namespace ErrorBox
