@@ -7,7 +7,7 @@ centred in the page; the eighteen chickens at their places; Start, and the speed
 set to 1 ms with its Home key; jumps seen; Stop, so the chickens hold still; a click on
 each chicken seen hides it and the count on the screen goes up by one; the eighteenth
 makes the flags blink; C ends the game, and the page says so, with a link that starts
-it again. Screenshots of the start, the game and the win are left in SHOTS.
+it again. Screenshots of the start, the game, the win and the end are left in SHOTS.
     play.py PAGE SHOTS LAYOUT
 LAYOUT is the game's stored layout, which gives the chickens' places."""
 
@@ -93,6 +93,7 @@ def play(game, checks, shots, layout):
     ended = page.wait_for(game.message, 20)
     checks.check(ended and ended.startswith("Das Spiel ist beendet."), "C ends the game and the page says so",
                  repr(ended))
+    driver.save_screenshot(os.path.join(shots, "ended.png"))
     link = driver.find_elements("css selector", "#message a")
     checks.check(link and link[0].text == "Noch einmal spielen", "a link starts the game again")
     if link:
