@@ -90,9 +90,10 @@ class Server:
         self.httpd.server_close()
 
 
-def chromium(width=1280, height=1024):
+def chromium(width=1280, height=1024, switches=()):
     """Headless Chromium, as root, drawing WebGL in software, reaching nothing outside
-    this machine, with the console's messages kept for the test."""
+    this machine, with the console's messages kept for the test, and the switches
+    given."""
     from selenium import webdriver
     from selenium.webdriver.chrome.service import Service
 
@@ -102,7 +103,7 @@ def chromium(width=1280, height=1024):
     for argument in ("--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--disable-quic", "--no-first-run", "--disable-dev-shm-usage", "--hide-scrollbars",
-                     f"--window-size={width},{height}", f"--user-data-dir={profile}"):
+                     f"--window-size={width},{height}", f"--user-data-dir={profile}", *switches):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
@@ -136,9 +137,14 @@ def wait_for(condition, seconds=30, interval=0.05):
 class Game:
     """The game in the page: where its canvas is, what it shows, and input on it."""
 
-    def __init__(self, driver, address):
+    def __init__(self, driver, address, until_loaded=True):
         self.driver = driver
-        driver.get(address)
+        if until_loaded:
+            driver.get(address)
+        else:
+            # Asked for without waiting until the page and all it fetches have loaded.
+            driver.get("about:blank")
+            driver.execute_script("location.href = arguments[0]", address)
 
     @property
     def canvas(self):

@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+"""The page's own German lines: while the game loads, on a slow line, a line says so; a
+browser that cannot run the game gets a sentence that says why, never a blank page:
+one without WebAssembly, and one without WebGL.
+    messages.py PAGE"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page  # noqa: E402
+
+# Each browser: its switches, a script run before the page's own, and what it is told.
+# Chromium cannot be started without WebAssembly: the page is kept from seeing it.
+BROWSERS = [
+    ("without WebAssembly", [], "delete window.WebAssembly;", "Dieser Browser kann kein WebAssembly ausführen"),
+    ("without WebGL", ["--disable-webgl", "--disable-3d-apis"], "", "Dieser Browser zeichnet kein WebGL"),
+]
+
+
+def loading(server, checks):
+    driver = page.chromium()
+    try:
+        # About 5 seconds for the game's 9 MB.
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": 20, "downloadThroughput": 2_000_000, "uploadThroughput": 2_000_000})
+        game = page.Game(driver, server.address, until_loaded=False)
+        said = page.wait_for(lambda: game.message().startswith("Zielfeld wird geladen"), 30)
+        checks.check(said, "while the game loads, the page says so", repr(game.message()))
+        checks.check(page.wait_for(game.shown, 120), "and then the window is drawn")
+    finally:
+        page.quit_browser(driver)
+
+
+def main(folder):
+    page.require_browser()
+    server = page.Server(folder)
+    checks = page.Checks()
+    loading(server, checks)
+    for name, switches, script, sentence in BROWSERS:
+        driver = page.chromium(switches=switches)
+        try:
+            if script:
+                driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+            game = page.Game(driver, server.address)
+            said = page.wait_for(lambda: sentence in game.message() and game.message(), 30)
+            checks.check(said and not game.canvas.is_displayed(), f"a browser {name} is told so", repr(game.message()))
+        finally:
+            page.quit_browser(driver)
+    server.close()
+    return checks.failures
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
