@@ -41,14 +41,11 @@ def until_drawn(folder, runs=5):
     server = page.Server(str(folder))
     times = []
     for _ in range(runs):
-        driver = page.chromium()
-        try:
+        with page.browser() as driver:
             started = time.monotonic()
             game = page.Game(driver, server.address)
             if page.wait_for(game.shown, 60, interval=0.01):
                 times.append(time.monotonic() - started)
-        finally:
-            page.quit_browser(driver)
     server.close()
     print(f"window drawn after      median {statistics.median(times):.2f} s of {len(times)} "
           f"(from {min(times):.2f} to {max(times):.2f} s), on 127.0.0.1")
@@ -80,8 +77,7 @@ def run_mode(folder, mode, seconds):
             '</script>')
     pathlib.Path(folder, "index.html").write_text(html)
     server = page.Server(folder)
-    driver = page.chromium()
-    try:
+    with page.browser() as driver:
         driver.get(server.address)
         canvas = driver.find_element("id", "screen")
         page.wait_for(canvas.is_displayed, 60)
@@ -91,9 +87,7 @@ def run_mode(folder, mode, seconds):
         line = page.wait_for(lambda: next((entry for entry in page.console(driver) if "ticks/s" in entry), None),
                              seconds + 30, interval=0.2)
         used = (browser_cpu_seconds() - cpu) / (time.monotonic() - started)
-    finally:
-        page.quit_browser(driver)
-        server.close()
+    server.close()
     figures = re.search(r"(\w+ +ticks/s.*?frames/s +[0-9.]+)", line or "")
     return (figures.group(1) if figures else f"{mode}: no figures"), used
 

@@ -67,20 +67,18 @@ def taps(game, checks):
 
 
 def main(folder, shots):
-    page.require_browser()
     os.makedirs(shots, exist_ok=True)
-    server = page.Server(folder)
-    checks = page.Checks()
-    for name, test in (("menu", lambda game: menu(game, checks, shots)), ("taps", lambda game: taps(game, checks))):
-        driver = page.chromium()
-        try:
-            game = page.Game(driver, server.address)
-            if checks.check(page.wait_for(game.shown, 60), f"the window is drawn ({name})"):
-                test(game)
-        finally:
-            page.quit_browser(driver)
-    server.close()
-    return checks.failures
+
+    # Each in a browser of its own, once the window is drawn.
+    def drawn(name, test):
+        def run(server, checks):
+            with page.browser() as driver:
+                game = page.Game(driver, server.address)
+                if checks.check(page.wait_for(game.shown, 60), f"the window is drawn ({name})"):
+                    test(game, checks)
+        return run
+
+    return page.run(folder, drawn("menu", lambda game, checks: menu(game, checks, shots)), drawn("taps", taps))
 
 
 if __name__ == "__main__":

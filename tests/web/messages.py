@@ -21,8 +21,7 @@ BROWSERS = [
 
 
 def loading(server, checks):
-    driver = page.chromium()
-    try:
+    with page.browser() as driver:
         # About 5 seconds for the game's 9 MB.
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
@@ -31,27 +30,20 @@ def loading(server, checks):
         said = page.wait_for(lambda: game.message().startswith("Zielfeld wird geladen"), 30)
         checks.check(said, "while the game loads, the page says so", repr(game.message()))
         checks.check(page.wait_for(game.shown, 120), "and then the window is drawn")
-    finally:
-        page.quit_browser(driver)
 
 
-def main(folder):
-    page.require_browser()
-    server = page.Server(folder)
-    checks = page.Checks()
-    loading(server, checks)
+def unable(server, checks):
     for name, switches, script, sentence in BROWSERS:
-        driver = page.chromium(switches=switches)
-        try:
+        with page.browser(switches) as driver:
             if script:
                 driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
             game = page.Game(driver, server.address)
             said = page.wait_for(lambda: sentence in game.message() and game.message(), 30)
             checks.check(said and not game.canvas.is_displayed(), f"a browser {name} is told so", repr(game.message()))
-        finally:
-            page.quit_browser(driver)
-    server.close()
-    return checks.failures
+
+
+def main(folder):
+    return page.run(folder, loading, unable)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@ headless Chromium through its driver, the window's client area read off the scre
 the player's mouse, keys and fingers on it. Every wait is for what the page shows, with
 a bound."""
 
+import contextlib
 import functools
 import http.server
 import io
@@ -115,6 +116,30 @@ def chromium(width=1280, height=1024, switches=()):
 def quit_browser(driver):
     driver.quit()
     shutil.rmtree(driver.profile, ignore_errors=True)
+
+
+@contextlib.contextmanager
+def browser(switches=()):
+    """A new headless Chromium for a with block, quit at its end."""
+    driver = chromium(switches=switches)
+    try:
+        yield driver
+    finally:
+        quit_browser(driver)
+
+
+def run(folder, *tests):
+    """Serves the page in folder and runs each test, a function of the server and the
+    checks, against it; the number of failures."""
+    require_browser()
+    server = Server(folder)
+    checks = Checks()
+    try:
+        for test in tests:
+            test(server, checks)
+    finally:
+        server.close()
+    return checks.failures
 
 
 def console(driver):

@@ -102,17 +102,13 @@ def play(game, checks, shots, layout):
 
 
 def main(folder, shots, layout):
-    page.require_browser()
     os.makedirs(shots, exist_ok=True)
-    server = page.Server(folder)
-    driver = page.chromium()
-    checks = page.Checks()
-    try:
-        play(page.Game(driver, server.address), checks, shots, layout)
-    finally:
-        page.quit_browser(driver)
-        server.close()
-    return checks.failures
+
+    def test(server, checks):
+        with page.browser() as driver:
+            play(page.Game(driver, server.address), checks, shots, layout)
+
+    return page.run(folder, test)
 
 
 if __name__ == "__main__":
