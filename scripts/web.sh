@@ -37,16 +37,10 @@ rm -rf "$page"
 cmake --install "$build" --prefix "$page" >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip="zielfeld-$version-web.zip"
-# The same bytes from the same sources: the members in one order, with the time the
-# packages record (packaging/sourcedate.cmake), in UTC, as a zip keeps the time of day
-# where it was made, and the modes of no one's umask.
+# The same bytes from the same sources, packed with the time the packages record
+# (packaging/sourcedate.cmake).
 time=$(cmake -DZIELFELD_SOURCE_DIR="$PWD" -P packaging/sourcedate.cmake 2>&1)
-chmod -R u=rwX,go=rX "$page"
-(cd "$build" && rm -f "$zip" \
-    && find zielfeld-web -type f | LC_ALL=C sort >zip-members \
-    && TZ=UTC cmake -E tar cf "$zip" --format=zip --mtime="$(date -u -d "@$time" '+%Y-%m-%d %H:%M:%S')" \
-        --files-from=zip-members \
-    && rm zip-members)
+python3 scripts/web/pack.py "$page" "$build/$zip" "$time"
 echo "The page: $page, and as an archive: $build/$zip"
 
 if $serve; then
