@@ -39,8 +39,9 @@ void TScrollBar::positionChanged()
 // words and translations, and does the same, but acts when a choice is made.
 void TScrollBar::contextMenuEvent(QContextMenuEvent *event)
 {
+    // Where the style wants no menu, Qt's scroll bar opens none either.
     if (!style()->styleHint(QStyle::SH_ScrollBar_ContextMenu, nullptr, this)) {
-        QAbstractSlider::contextMenuEvent(event);
+        QScrollBar::contextMenuEvent(event);
         return;
     }
     const bool horizontal = orientation() == Qt::Horizontal;
