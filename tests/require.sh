@@ -5,6 +5,15 @@
 # installs them, it is skipped with one line saying which command does; nor does any
 # script it runs. Sourced.
 export ZIELFELD_SETUP_CHECK=1
+
+# Skips unless the Qt that a platform's tests build with is in its cache, as the
+# platform's paths.sh names it: require_qt NAME COMMAND, the command that builds it.
+require_qt() {
+    if [ ! -e "$qt_ready" ]; then
+        echo "SKIP: Qt for $1 is not built: $2 builds it once, see docs/packaging.md"
+        exit 77
+    fi
+}
 require_tools() {
     local missing
     missing=$(bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh" "$1") \

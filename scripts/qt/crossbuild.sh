@@ -3,13 +3,15 @@
 
 # What the builds of Qt that the game is cross-built with share: where their sources come
 # from and the steps that do not depend on the platform, for the scripts that build Qt
-# once into a cache (for Windows, for the web browser). Sourced, not run; the caller has
-# set qt_version, qt_prefix and work, the folder the build works and logs in.
+# once into a cache (for Windows, for the web browser). Sourced, not run, after the
+# platform's paths.sh (qt_version, qt_cache, qt_prefix, qt_ready).
 #
 # Qt's base comes from Debian's source package of the Qt this machine builds with, so
 # that the Linux host tools (moc, rcc) match it; Qt SVG of the same release from the
 # Qt project's archive, given as argument or in ZIELFELD_QTSVG_ARCHIVE.
 
+# The folder a build works and logs in, gone once Qt is installed.
+work="$qt_cache/work"
 qtsvg_name="qtsvg-everywhere-src-$qt_version.tar.xz"
 qtsvg_sha256=b7f5c33044bc14926e9d7f3de46591e84ea943bb937592a5258fdfbd7f392cc6
 # Where Debian keeps the host Qt's CMake packages, which a cross-build of Qt runs its
@@ -26,6 +28,29 @@ check_qtsvg_archive() {
     fi
     echo "$qtsvg_sha256  $1" | sha256sum --quiet --check - \
         || { echo "$1 is not $qtsvg_name: its sha256 differs." >&2; exit 2; }
+}
+
+# Ends the script where this Qt is built already; else checks Qt SVG's archive, sets up
+# the purpose's tools and starts the work folder anew: begin_qt_build NAME PURPOSE ARCHIVE.
+begin_qt_build() {
+    if [ -e "$qt_ready" ]; then
+        echo "Qt $qt_version for $1 is built: $qt_prefix"
+        exit 0
+    fi
+    check_qtsvg_archive "$3"
+    bash scripts/setup.sh "$2"
+    rm -rf "$work" "$qt_prefix"
+    mkdir -p "$work"
+    echo "Building Qt $qt_version for $1 into $qt_cache (logs in $work)"
+    started=$(date +%s)
+}
+
+# Leaves the work folder and marks the cache built, last, so that an interrupted build is
+# never taken for a finished one: end_qt_build NAME.
+end_qt_build() {
+    rm -rf "$work"
+    echo "$(( $(date +%s) - started )) s" >"$qt_ready"
+    echo "Qt $qt_version for $1 built in $(( $(date +%s) - started )) s: $qt_prefix"
 }
 
 # Fetches Debian's qt6-base source of the installed host tools into the work folder,

@@ -12,21 +12,13 @@ source scripts/web/paths.sh
 source scripts/qt/crossbuild.sh
 
 qtsvg_archive="${1:-${ZIELFELD_QTSVG_ARCHIVE:-}}"
-if [ -e "$qt_ready" ]; then
-    echo "Qt $qt_version for WebAssembly is built: $qt_prefix"
-    exit 0
-fi
-check_qtsvg_archive "$qtsvg_archive"
-
-bash scripts/setup.sh web-build
-work="$qt_cache/work"
-rm -rf "$work" "$qt_prefix"
-mkdir -p "$work"
+begin_qt_build WebAssembly web-build "$qtsvg_archive"
 make_emsdk
 
 # Only what the game uses, without the faces Qt would embed for programs that bring none;
-# smaller code rather than faster (-optimize-size), as every byte travels to each player. Threads would need pages served with cross-origin
-# isolation, which no plain static web server gives.
+# smaller code rather than faster (-optimize-size), as every byte travels to each
+# player. Threads would need pages served with cross-origin isolation, which no plain
+# static web server gives.
 build_qtbase() {
     apply_patch qtbase-wasm-without-faces "$qtbase_src"
     mkdir -p "$work/qtbase-build"
@@ -45,13 +37,9 @@ build_qtbase() {
     logged_step "$work/qtbase-install.log" "Installing Qt's base" cmake --install "$work/qtbase-build"
 }
 
-echo "Building Qt $qt_version for WebAssembly into $qt_cache (logs in $work)"
-started=$(date +%s)
 fetch_qtbase
 build_qtbase
 build_qtsvg "$qtsvg_archive"
 keep_licences "$qtsvg_archive" "${not_built[@]}" src/3rdparty/libjpeg src/3rdparty/md4c src/3rdparty/wasm
 keep_translations
-rm -rf "$work"
-echo "$(( $(date +%s) - started )) s" >"$qt_ready"
-echo "Qt $qt_version for WebAssembly built in $(( $(date +%s) - started )) s: $qt_prefix"
+end_qt_build WebAssembly

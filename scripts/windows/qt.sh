@@ -12,16 +12,7 @@ source scripts/windows/paths.sh
 source scripts/qt/crossbuild.sh
 
 qtsvg_archive="${1:-${ZIELFELD_QTSVG_ARCHIVE:-}}"
-if [ -e "$qt_ready" ]; then
-    echo "Qt $qt_version for Windows is built: $qt_prefix"
-    exit 0
-fi
-check_qtsvg_archive "$qtsvg_archive"
-
-bash scripts/setup.sh windows-build
-work="$qt_cache/work"
-rm -rf "$work" "$qt_prefix"
-mkdir -p "$work"
+begin_qt_build Windows windows-build "$qtsvg_archive"
 # Qt's configure records the toolchain file's path for whoever builds against this Qt:
 # a copy inside the cache outlives the repository it came from.
 cp cmake/mingw-w64-x86_64.cmake "$qt_cache/"
@@ -44,8 +35,6 @@ build_qtbase() {
     logged_step "$work/qtbase-install.log" "Installing Qt's base" cmake --install "$work/qtbase-build" --strip
 }
 
-echo "Building Qt $qt_version for Windows into $qt_cache (logs in $work)"
-started=$(date +%s)
 fetch_qtbase
 build_qtbase
 # Stripped once here, so that neither the zip nor the installer carries the debugging
@@ -53,6 +42,4 @@ build_qtbase
 build_qtsvg "$qtsvg_archive" --strip
 keep_licences "$qtsvg_archive" "${not_built[@]}" src/3rdparty/wasm src/gui/opengl
 keep_translations
-rm -rf "$work"
-echo "$(( $(date +%s) - started )) s" >"$qt_ready"
-echo "Qt $qt_version for Windows built in $(( $(date +%s) - started )) s: $qt_prefix"
+end_qt_build Windows

@@ -6,12 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/web/paths.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
 
-require_web_qt() {
-    if [ ! -e "$qt_ready" ]; then
-        echo "SKIP: Qt for WebAssembly is not built: bash scripts/web.sh QTSVG_ARCHIVE builds it once, see docs/packaging.md"
-        exit 77
-    fi
-}
+require_web_qt() { require_qt WebAssembly "bash scripts/web.sh QTSVG_ARCHIVE"; }
 require_page() {
     require_web_qt
     require_tools web-test

@@ -8,12 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/paths.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
 
-require_windows_qt() {
-    if [ ! -e "$qt_ready" ]; then
-        echo "SKIP: Qt for Windows is not built: bash scripts/windows.sh QTSVG_ARCHIVE builds it once, see the README"
-        exit 77
-    fi
-}
+require_windows_qt() { require_qt Windows "bash scripts/windows.sh QTSVG_ARCHIVE"; }
 require_windows() {
     require_windows_qt
     require_tools windows-test
