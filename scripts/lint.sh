@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Static analysis with clazy and clang-tidy of every source file a configured build
-# compiles (its compile_commands.json), headers included:
+# compiles (its compile_commands.json), headers included, and with shellcheck of every
+# shell script in the repository:
 #   bash scripts/lint.sh [BUILD_DIR]        (build/ by default)
 # Any warning fails. Exits 77 when clazy or clang-tidy is missing, which the test suite
 # counts as skipped.
@@ -30,9 +31,10 @@ tidy_checks+=',-clang-analyzer-cplusplus.NewDeleteLeaks'
 #   gnu-zero-variadic-macro-arguments: QtTest's QSKIP takes an optional argument list,
 #     which C++17 in pedantic mode flags when it is left empty, as C++20 allows.
 clang_flags=(--extra-arg=-Wno-gnu-zero-variadic-macro-arguments)
+# The settings of shellcheck, and the one check it leaves out, are in .shellcheckrc.
 
-for tool in clazy-standalone clang-tidy; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (apt-get install clazy clang-tidy)"; exit 77; }
+for tool in clazy-standalone clang-tidy shellcheck; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (bash scripts/setup.sh test installs it)"; exit 77; }
 done
 [ -f "$build/compile_commands.json" ] || { echo "FAIL: no $build/compile_commands.json; configure the build first"; exit 1; }
 
@@ -43,16 +45,24 @@ mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compil
 ours="^$top/(src|tests|bench)/"
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+shellcheck_log=$(mktemp)
+trap 'rm -f "$log" "$shellcheck_log"' EXIT
 printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} \
     clazy-standalone -p "$build" --checks="$clazy_checks" --header-filter="$ours" "${clang_flags[@]}" {} >>"$log" 2>&1 || true
 printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} \
     clang-tidy -p "$build" --quiet --checks="$tidy_checks" --header-filter="$ours" "${clang_flags[@]}" {} >>"$log" 2>&1 || true
 
-findings=$(grep -E '(warning|error): ' "$log" | sort -u || true)
+# Every script the repository holds, as git lists them, or as find does in a copy of
+# the sources without git's history.
+mapfile -t scripts < <(cd "$top" && { git ls-files '*.sh' 2>/dev/null || find . -name '*.sh' -not -path './build*'; } | sort)
+(cd "$top" && shellcheck --format=gcc "${scripts[@]}") >"$shellcheck_log" 2>&1 || true
+
+# Every line of shellcheck's is a finding, its notes included.
+findings=$(cat "$shellcheck_log"; grep -E '(warning|error): ' "$log" | sort -u || true)
 if [ -n "$findings" ]; then
-    echo "FAIL: $(wc -l <<<"$findings") findings in ${#files[@]} files:"
+    echo "FAIL: $(wc -l <<<"$findings") findings in ${#files[@]} source files and ${#scripts[@]} scripts:"
     echo "$findings"
     exit 1
 fi
 echo "ok clazy ($clazy_checks) and clang-tidy ($tidy_checks): nothing found in ${#files[@]} files"
+echo "ok shellcheck: nothing found in ${#scripts[@]} scripts"

@@ -35,8 +35,8 @@ test=(
     xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse python3
     # the desktop's accessibility bus with a client of it
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    # and the static analysis
-    clazy clang-tidy
+    # and the static analysis, of the sources and of the scripts
+    clazy clang-tidy shellcheck
 )
 windows_build=(
     # Qt and the game cross-built for Windows, the zip and the installer

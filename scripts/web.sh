@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage() { echo "usage: web.sh [--build DIR] [--serve] [QTSVG_ARCHIVE]" >&2; exit 2; }
-build=build-web
+build='build-web'
 serve=false
 archive=()
 while [ $# -gt 0 ]; do

@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 usage() { echo "usage: windows.sh [--build DIR] [--tests] [QTSVG_ARCHIVE]" >&2; exit 2; }
-build=build-windows
+build='build-windows'
 testing=OFF
 archive=()
 while [ $# -gt 0 ]; do

@@ -18,6 +18,7 @@ mkfifo "$work/display"
 # connects meanwhile; the accessibility bus, for one, connects and leaves as it starts.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
+# shellcheck disable=SC2317  # run by the trap
 stop() {
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true

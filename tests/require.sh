@@ -1,3 +1,5 @@
+# shellcheck shell=bash disable=SC2154
+# ($qt_ready comes from the platform's paths.sh, sourced first)
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 

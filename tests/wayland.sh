@@ -34,6 +34,7 @@ env -u DISPLAY WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "
 game=$!
 # The first frame is shown when the compositor answers the frame callback that came
 # with the window's first buffer.
+# shellcheck disable=SC2317  # run by await
 shown() {
     local callback
     callback=$(grep -m 1 -o 'wl_surface@[0-9]*\.frame(new id wl_callback@[0-9]*)' "$log" | grep -o '[0-9]*)$' | tr -d ')')

@@ -1,3 +1,6 @@
+# shellcheck shell=bash disable=SC2034,SC2154
+# (qt_* come from the platform's paths.sh, sourced first; not_built and
+# qt_host_cmake_dir are for the script that sources this one)
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 

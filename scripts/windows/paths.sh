@@ -1,3 +1,5 @@
+# shellcheck shell=bash disable=SC2034
+# (the variables are for the scripts that source this one)
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 

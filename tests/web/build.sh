@@ -29,6 +29,7 @@ else
 fi
 zipped=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
     "$web"/build/zielfeld-*-web.zip | LC_ALL=C sort)
+# shellcheck disable=SC2001  # a prefix to every line, which ${//} does not give
 if [ "$zipped" = "$(sed 's|^|zielfeld-web/|' <<<"$expected")" ]; then
     echo "ok the zip holds the same files in one folder, zielfeld-web"
 else

@@ -1,3 +1,5 @@
+# shellcheck shell=bash disable=SC2154
+# ($web is the sourcing test's)
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 

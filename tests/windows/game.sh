@@ -43,26 +43,30 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 [ "$WIDTH x $HEIGHT" = "972 x 607" ] && echo "ok the client area is 972 x 607" \
     || fail "the client area is $WIDTH x $HEIGHT"
 
-# A rectangle of the client area on the screen, and waiting for what it shows to change.
-at() { echo $((X + $1)) $((Y + $2)) "${@:3}"; }
+# Asks screen.py about a rectangle of the client area, given last as X Y WIDTH HEIGHT:
+# look QUESTION [COLOUR] X Y WIDTH HEIGHT; and waits for what it shows to change.
+look() {
+    local rectangle=("${@: -4}")
+    screen "${@:1:$#-4}" $((X + rectangle[0])) $((Y + rectangle[1])) "${rectangle[@]:2}"
+}
 until_changed() {
     local before=$1; shift
     for _ in $(seq 100); do
-        [ "$(screen digest $(at "$@"))" != "$before" ] && return 0
+        [ "$(look digest "$@")" != "$before" ] && return 0
         sleep 0.1
     done
     return 1
 }
-click() { xdotool mousemove --sync $(at "$1" "$2") click 1; }
+click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 
 # Drawn completely before anything is done: the eighteen chickens at their places.
 for _ in $(seq 100); do
-    [ "$(screen count $wing $(at "${field[@]}"))" -gt 0 ] && break
+    [ "$(look count $wing "${field[@]}")" -gt 0 ] && break
     sleep 0.1
 done
 import -silent -window "$window" "$shots/start.png"
-retry_greyed=$(screen digest $(at "${retry[@]}"))
-placed=$(screen digest $(at "${field[@]}"))
+retry_greyed=$(look digest "${retry[@]}")
+placed=$(look digest "${field[@]}")
 click "${start[@]}"
 click "${speed_thumb[@]}"
 xdotool key Home
@@ -72,13 +76,13 @@ click "${stop[@]}"
 until_changed "$retry_greyed" "${retry[@]}" || fail "Stop did not enable Retry"
 import -silent -window "$window" "$shots/playing.png"
 
-left=$(screen digest $(at "${field[@]}"))
+left=$(look digest "${field[@]}")
 xdotool windowsize "$window" 900 500
 until_changed "$left" "${field[@]}" || fail "the window did not become smaller"
 xdotool windowsize "$window" 972 607
 redrawn=
 for _ in $(seq 100); do
-    [ "$(screen digest $(at "${field[@]}"))" = "$left" ] && { redrawn=yes; break; }
+    [ "$(look digest "${field[@]}")" = "$left" ] && { redrawn=yes; break; }
     sleep 0.1
 done
 if [ -n "$redrawn" ]; then
@@ -90,9 +94,9 @@ fi
 
 hits=0
 for _ in $(seq 40); do
-    spot=$(screen first $wing $(at "${field[@]}")) || break
+    spot=$(look first $wing "${field[@]}") || break
     read -r spot_x spot_y <<<"$spot"
-    shown=$(screen digest $(at "${count[@]}"))
+    shown=$(look digest "${count[@]}")
     xdotool mousemove --sync "$spot_x" "$spot_y" click 1
     until_changed "$shown" "${count[@]}" || { fail "a click on a chicken at $spot did not change the count"; break; }
     hits=$((hits + 1))
@@ -103,7 +107,7 @@ done
 # The flags blink: shown, and hidden again.
 blinks=
 for _ in $(seq 100); do
-    if [ "$(screen count $flag_black $(at "${flags[@]}"))" -gt 0 ]; then
+    if [ "$(look count $flag_black "${flags[@]}")" -gt 0 ]; then
         [ -z "$blinks" ] && import -silent -window "$window" "$shots/won.png"
         blinks=shown
     elif [ "$blinks" = shown ]; then

@@ -19,8 +19,11 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 name=$(version_name)
 drive="$WINEPREFIX/drive_c"
-user=$(cd "$drive/users" && ls -d -- */ | grep -v '^Public/' | head -n 1)
-user=${user%/}
+user=
+for folder in "$drive"/users/*/; do
+    folder=$(basename "$folder")
+    [ "$folder" = Public ] || { user=$folder; break; }
+done
 programs="$drive/users/$user/AppData/Local/Programs/Zielfeld"
 entry="$drive/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zielfeld.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zielfeld'
