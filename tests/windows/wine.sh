@@ -26,3 +26,4 @@ wine_ready() {
 
 # The unpacked zip, its program and the packages' names.
 version_name() { basename "$(ls "$windows"/build/zielfeld-*-win64.zip)" .zip; }
+version_number() { local name; name=$(version_name); name=${name#zielfeld-}; echo "${name%-win64}"; }

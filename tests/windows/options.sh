@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# The zip's zielfeld.exe asked for its version and its help under Wine, on the X server
+# that scripts/xserver.sh gives it, started as from the desktop, where no console takes
+# its answer: each answer is a message box titled zielfeld, the version "zielfeld
+# VERSION", the help German with the game's two options; Return closes it, and the
+# program ends with exit code 0 without opening its window.
+#   options.sh WINDOWS
+set -u
+windows=$1
+source "$(dirname "$0")/wine.sh"
+require_windows
+wine_ready
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+name=$(version_name)
+(cd "$work" && cmake -E tar xf "$windows/build/$name.zip")
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Asks the program with OPTION, and checks that its box shows each of the TEXTS.
+answer() {
+    local option=$1 box code read; shift
+    # Wine's start opens the program as the desktop would, and waits for its exit code.
+    wine start /wait /unix "$work/$name/zielfeld.exe" "$option" >"$work/log" 2>&1 &
+    local program=$!
+    box=$(timeout 60 xdotool search --sync --name '^zielfeld$' | head -n 1)
+    if [ -z "$box" ]; then
+        fail "$option: no message box came up; it said: $(cat "$work/log")"; kill $program; return
+    fi
+    # Read at four times the size, which the recognition needs for the box's small type.
+    import -silent -window "$box" -resize 400% "$work/box.png"
+    read=$(tesseract "$work/box.png" - 2>/dev/null | tr -s ' \n' ' ')
+    xdotool windowfocus --sync "$box" key Return
+    timeout 20 tail --pid=$program -f /dev/null
+    wait $program
+    code=$?
+    local text missing=
+    for text in "$@"; do
+        grep -qF -- "$text" <<<"$read" || missing+=" \"$text\""
+    done
+    if [ -z "$missing" ] && [ $code -eq 0 ] && ! xdotool search --name 'allerhand mit Ereignissen' >/dev/null; then
+        echo "ok $option: a message box with$(printf ' "%s"' "$@"), closed with exit code 0"
+    else
+        fail "$option: exit code $code, missing$missing in the box, which read: $read"
+    fi
+}
+
+answer --version "zielfeld $(version_number)"
+answer --help "Achtzehn" "--help" "--version"
+exit $failures
