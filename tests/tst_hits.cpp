@@ -243,6 +243,10 @@ void HitsTest::screenShowsEveryChange_data()
     QTest::newRow("retry shows the targets and the flags")
         << QStringList{"start", "hit Image5", "hit Image12", "stop"} << "retry";
     QTest::newRow("a jump moves the targets") << QStringList{"start"} << "jump";
+    QTest::newRow("jumps faster than the screen leave no trace")
+        << QStringList{"start"} << "jump 20 times";
+    QTest::newRow("a jump drawn in part before its frame leaves no trace")
+        << QStringList{"start"} << "jump, draw half the field, jump";
 }
 
 void HitsTest::screenShowsEveryChange()
@@ -272,6 +276,16 @@ void HitsTest::play(const QString &step)
         clickOn(*game, game->BitBtn1);
     else if (step == u"jump")
         game->Timer1Timer(game->Timer1);
+    else if (step == u"jump 20 times") {
+        for (int jump = 0; jump < 20; ++jump)
+            game->Timer1Timer(game->Timer1);
+    } else if (step == u"jump, draw half the field, jump") {
+        // As an exposed part of the window is drawn at once, between two frames.
+        game->Timer1Timer(game->Timer1);
+        const QRect field = game->GroupBox1->rect();
+        game->GroupBox1->repaint(field.adjusted(0, 0, -field.width() / 2, 0));
+        game->Timer1Timer(game->Timer1);
+    }
     else if (step == u"blink")
         game->Timer19Timer(game->Timer19);
     else if (step == u"hit all but Image18")
