@@ -46,9 +46,8 @@ windows_build=(
 )
 windows_test=(
     "${windows_build[@]}"
-    # the Windows build played under Wine on a private X server, read off its screen and
-    # its texts recognised
-    wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 tesseract-ocr
+    # the Windows build played under Wine on a private X server, and read off its screen
+    wine wine64 xvfb xauth xdotool x11-utils imagemagick python3
 )
 
 web_build=(
