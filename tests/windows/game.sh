@@ -32,7 +32,7 @@ wing=a86b33 flag_black=111111
 
 (cd "$work/$name" && exec wine zielfeld.exe) >"$work/log" 2>&1 &
 game=$!
-window=$(timeout 60 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
+window=$(await_window 'allerhand mit Ereignissen')
 [ -n "$window" ] || { echo "FAIL: no window appeared; the program said:"; cat "$work/log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 failures=0

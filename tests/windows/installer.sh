@@ -44,7 +44,7 @@ trap 'rm -rf "$work"' EXIT
 start_game() {
     (cd "$programs" && exec wine zielfeld.exe) >"$work/log" 2>&1 &
     game=$!
-    window=$(timeout 60 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
+    window=$(await_window 'allerhand mit Ereignissen')
     [ -n "$window" ] || { fail "the installed game opened no window; it said: $(cat "$work/log")"; kill $game; return 1; }
 }
 close_game() {

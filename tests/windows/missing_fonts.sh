@@ -36,14 +36,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 (cd "$work/$name" && exec wine zielfeld.exe) >"$work/log" 2>&1 &
 game=$!
-box=$(timeout 60 xdotool search --sync --name '^zielfeld$' | head -n 1)
+box=$(await_window '^zielfeld$')
 if [ -n "$box" ]; then
     echo "ok a message box comes up before the game"
     xdotool windowfocus --sync "$box" key Return
 else
     fail "no message box came up"
 fi
-window=$(timeout 60 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
+window=$(await_window 'allerhand mit Ereignissen')
 [ -n "$window" ] || { fail "the game opened no window; it said: $(cat "$work/log")"; kill $game; exit $failures; }
 said=$(grep -a 'zielfeld:' "$work/log")
 if [ "$(wc -l <<<"$said")" -eq 1 ] && grep -qF 'Liberation Sans (Ordner fonts neben zielfeld.exe)' <<<"$said" \

@@ -28,7 +28,7 @@ answer() {
     # Wine's start opens the program as the desktop would, and waits for its exit code.
     WINEDEBUG=-all,trace+msgbox wine start /wait /unix "$work/$name/zielfeld.exe" "$option" >"$work/log" 2>&1 &
     local program=$!
-    box=$(timeout 60 xdotool search --sync --name '^zielfeld$' | head -n 1)
+    box=$(await_window '^zielfeld$')
     if [ -z "$box" ]; then
         fail "$option: no message box came up; it said: $(cat "$work/log")"; kill $program; return
     fi

@@ -24,6 +24,19 @@ wine_ready() {
     wineserver --wait
 }
 
+# The first window whose name matches PATTERN, waited for up to a minute: await_window
+# PATTERN. xdotool's own wait (--sync) gives up on an X error when a window goes away
+# while it looks, as a message box closed just then does.
+await_window() {
+    local window
+    for _ in $(seq 600); do
+        window=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 # The unpacked zip, its program and the packages' names.
 version_name() { basename "$(ls "$windows"/build/zielfeld-*-win64.zip)" .zip; }
 version_number() { local name; name=$(version_name); name=${name#zielfeld-}; echo "${name%-win64}"; }
