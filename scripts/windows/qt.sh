@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 # Builds Qt for 64-bit Windows once, base and SVG, into a cache outside the repository
-# that later runs reuse (about 70 CPU-minutes):
+# that later runs reuse (the time it takes is in docs/packaging.md):
 #   qt.sh [QTSVG_ARCHIVE]
 # From the same sources as Qt for the web browser (scripts/qt/crossbuild.sh).
 set -euo pipefail
