@@ -6,8 +6,9 @@
 # What the tests that close the game share, sourced by them:
 #   close_game HOW LOG XDOTOOL_ARGUMENTS...
 # starts $program with the caller's environment on the X server that scripts/xserver.sh
-# gives it, its output in LOG, waits for its window, focuses it, types or clicks as
-# XDOTOOL_ARGUMENTS say, and expects it to end with exit code 0 within 20 seconds.
+# gives it, its output in LOG, waits for its window to be shown (one not yet mapped
+# cannot take the focus), focuses it, types or clicks as XDOTOOL_ARGUMENTS say, and
+# expects it to end with exit code 0 within 20 seconds.
 
 close_game() {
     local how=$1 log=$2; shift 2
@@ -15,7 +16,7 @@ close_game() {
     # would open on this display.
     "$program" -platform offscreen -reverse >"$log" 2>&1 &
     local game=$! window
-    window=$(timeout 20 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'allerhand mit Ereignissen' | head -n 1)
     if [ -z "$window" ]; then
         echo "FAIL $how: no window appeared"; kill $game; cat "$log"; return 1
     fi

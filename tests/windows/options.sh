@@ -33,7 +33,9 @@ answer() {
         fail "$option: no message box came up; it said: $(cat "$work/log")"; kill $program; return
     fi
     xdotool windowfocus --sync "$box" key Return
-    timeout 20 tail --pid=$program -f /dev/null
+    if ! timeout 20 tail --pid=$program -f /dev/null; then
+        fail "$option: the program is still running 20 s after Return"; kill $program; wineserver --kill; return
+    fi
     wait $program
     code=$?
     said=$(grep -a -o 'MSGBOX_OnInit L".*"' "$work/log")

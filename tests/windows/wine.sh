@@ -24,13 +24,15 @@ wine_ready() {
     wineserver --wait
 }
 
-# The first window whose name matches PATTERN, waited for up to a minute: await_window
-# PATTERN. xdotool's own wait (--sync) gives up on an X error when a window goes away
-# while it looks, as a message box closed just then does.
+# The first shown window whose name matches PATTERN, waited for up to a minute:
+# await_window PATTERN. xdotool's own wait (--sync) gives up on an X error when a window
+# goes away while it looks, as a message box closed just then does. Wine names a window
+# before it maps it, and a window not yet mapped cannot take the focus (X answers
+# BadMatch), so only shown ones count.
 await_window() {
     local window
     for _ in $(seq 600); do
-        window=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
         [ -n "$window" ] && { echo "$window"; return 0; }
         sleep 0.1
     done
