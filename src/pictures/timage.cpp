@@ -45,9 +45,8 @@ void TImage::setGeometry(const QRect &geometry)
 {
     if (geometry == frame)
         return;
-    const QRect before = frame;
     frame = geometry;
-    canvas->moved(this, visible ? before | geometry : QRect());
+    canvas->moved(this);
 }
 
 void TImage::setVisible(bool shown)
@@ -55,7 +54,7 @@ void TImage::setVisible(bool shown)
     if (shown == visible)
         return;
     visible = shown;
-    canvas->invalidate(frame);
+    canvas->changed(this);
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.invisible = true;
@@ -68,7 +67,7 @@ void TImage::setPicture(const TPicture &picture)
 {
     pictureShown = picture;
     rendered = QPixmap();
-    canvas->invalidate(frame);
+    canvas->changed(this);
 }
 
 void TImage::paint(QPainter &painter)
