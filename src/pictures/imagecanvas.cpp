@@ -6,9 +6,7 @@
 #include "timage.h"
 
 #include <QAccessible>
-#include <QBackingStore>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -22,9 +20,6 @@ ImageCanvas *ImageCanvas::of(QWidget *container)
 ImageCanvas::ImageCanvas(QWidget *container)
     : QWidget(container)
 {
-    // The canvas draws what lies beneath it itself, so that a frame fills and draws
-    // only the pieces that changed; between frames the window keeps what it drew.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setGeometry(container->rect());
     lower();
     show();
@@ -40,49 +35,33 @@ void ImageCanvas::add(TImage *image)
     stack.append(image);
     connect(image, &QObject::destroyed, this, [this, image] {
         stack.removeOne(image);
-        changedImages.remove(image);
         movedImages.remove(image);
-        update(shownAt.take(image));
     });
-    changed(image);
+    invalidate(image->geometry());
 }
 
-void ImageCanvas::changed(TImage *image)
+void ImageCanvas::invalidate(const QRect &area)
 {
-    changedImages.insert(image);
+    pending |= area;
     if (flushTimer.isActive())
         return;
-    // Drawn once the handler that changed the images has returned, and not sooner
-    // than one refresh of the screen after the last paint.
+    // Drawn once the handler that moved the images has returned, and not sooner than
+    // one refresh of the screen after the last paint.
     flushTimer.start(int(qMax<qint64>(0, framePeriod() - sinceFlush.elapsed())));
 }
 
-void ImageCanvas::moved(TImage *image)
+void ImageCanvas::moved(TImage *image, const QRect &area)
 {
     if (QAccessible::isActive())
         movedImages.insert(image);
-    changed(image);
+    if (!area.isEmpty() || !movedImages.isEmpty())
+        invalidate(area);
 }
 
 void ImageCanvas::flush()
 {
-    QRegion pieces;
-    for (const TImage *image : std::as_const(changedImages)) {
-        pieces += shownAt.value(image);
-        if (image->isVisible())
-            pieces += image->geometry();
-    }
-    changedImages.clear();
-    pieces &= rect();
-    if (!pieces.isEmpty()) {
-        // Drawn at once, before another jump can move an image out of the pieces;
-        // asked for as one rectangle, which reaches the screen in one piece, where a
-        // region of many would be sent to the window system piece by piece.
-        const QRect frame = pieces.boundingRect();
-        framesAsked += frame;
-        piecesAsked += pieces;
-        repaint(frame);
-    }
+    update(pending);
+    pending = QRect();
     sinceFlush.restart();
     for (TImage *image : std::as_const(movedImages)) {
         QAccessibleEvent event(image, QAccessible::LocationChanged);
@@ -119,68 +98,10 @@ bool ImageCanvas::eventFilter(QObject *watched, QEvent *event)
 void ImageCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const bool onScreen = paintsOnScreen(painter);
-    const QRegion area = onScreen ? areaToDraw(event->region()) : event->region();
-    drawBeneath(painter, area);
-    painter.setClipRegion(area);
+    const QRect exposed = event->rect();
     for (TImage *image : std::as_const(stack)) {
-        if (image->isVisible() && area.intersects(image->geometry()))
+        if (image->isVisible() && image->geometry().intersects(exposed))
             image->paint(painter);
-    }
-    if (onScreen)
-        remember(area);
-}
-
-// Whether the painter draws into the window, which keeps its pixels from frame to
-// frame, rather than into a copy such as QWidget::grab makes.
-bool ImageCanvas::paintsOnScreen(const QPainter &painter) const
-{
-    QBackingStore *store = backingStore();
-    return store && painter.paintEngine()->paintDevice() == store->paintDevice();
-}
-
-// Qt asks for exactly the frames this canvas asked for unless more of it must be drawn
-// (the window shown, uncovered or resized, the container changed): then all it asks
-// for is drawn; otherwise, of the frames, only the pieces that changed.
-QRegion ImageCanvas::areaToDraw(const QRegion &asked) const
-{
-    return asked == framesAsked ? piecesAsked : asked;
-}
-
-// What a transparent child would show through: the window's background and the
-// drawing of each widget from the window down to the container, without their other
-// children.
-void ImageCanvas::drawBeneath(QPainter &painter, const QRegion &area)
-{
-    QList<QWidget *> beneath;
-    for (QWidget *widget = parentWidget(); widget; widget = widget->isWindow() ? nullptr : widget->parentWidget())
-        beneath.prepend(widget);
-    // QWidget::render clips by where the painter's device lies, not by the painter's
-    // own coordinates: the target is given on the device, where the canvas lies
-    // offset in the window.
-    const QPointF onDevice = painter.deviceTransform().map(QPointF()) / devicePixelRatioF();
-    const QPoint target = area.boundingRect().topLeft() + onDevice.toPoint();
-    for (QWidget *widget : std::as_const(beneath)) {
-        const QRegion source = area.translated(mapTo(widget, QPoint()));
-        widget->render(&painter, target, source,
-                       widget->isWindow() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
-    }
-}
-
-// Bookkeeping after drawing area on the screen: the frames it covers are done, and
-// each image may show where it was just drawn, and no longer where it was drawn over.
-void ImageCanvas::remember(const QRegion &drawn)
-{
-    if ((framesAsked - drawn).isEmpty()) {
-        framesAsked = QRegion();
-        piecesAsked = QRegion();
-    }
-    for (const TImage *image : std::as_const(stack)) {
-        QRect &shown = shownAt[image];
-        if ((QRegion(shown) - drawn).isEmpty())
-            shown = QRect();
-        if (image->isVisible())
-            shown |= (drawn & image->geometry()).boundingRect();
     }
 }
 

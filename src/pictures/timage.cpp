@@ -45,8 +45,9 @@ void TImage::setGeometry(const QRect &geometry)
 {
     if (geometry == frame)
         return;
+    const QRect before = frame;
     frame = geometry;
-    canvas->moved(this);
+    canvas->moved(this, visible ? before | geometry : QRect());
 }
 
 void TImage::setVisible(bool shown)
@@ -54,7 +55,7 @@ void TImage::setVisible(bool shown)
     if (shown == visible)
         return;
     visible = shown;
-    canvas->changed(this);
+    canvas->invalidate(frame);
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.invisible = true;
@@ -67,7 +68,7 @@ void TImage::setPicture(const TPicture &picture)
 {
     pictureShown = picture;
     rendered = QPixmap();
-    canvas->changed(this);
+    canvas->invalidate(frame);
 }
 
 void TImage::paint(QPainter &painter)
