@@ -10,6 +10,7 @@
 //   tickbench soak [SECONDS]   the game at 1 ms for ten minutes, its resident memory
 //                              every 30 s (every twentieth of the time given)
 
+#include "benchwords.h"
 #include "eventhandler.h"
 #include "imagecanvas.h"
 #include "tapplication.h"
@@ -21,9 +22,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/val.h>
-#endif
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -126,22 +124,11 @@ void measure(QApplication &application, const char *name, const long &ticks, con
     });
 }
 
-// The words a page gives, which has no command line.
-QByteArrayList pageWords()
-{
-#ifdef __EMSCRIPTEN__
-    const emscripten::val words = emscripten::val::global("zielfeldBench");
-    if (words.isString())
-        return QByteArray::fromStdString(words.as<std::string>()).split(' ') << "";
-#endif
-    return {"", ""};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const QByteArrayList words = argc > 1 ? QByteArrayList{argv[1], argc > 2 ? argv[2] : ""} : pageWords();
+    const QByteArrayList words = argc > 1 ? QByteArrayList{argv[1], argc > 2 ? argv[2] : ""} : BenchWords::fromPage();
     const char *mode = words.at(0).constData();
     if (!words.at(1).isEmpty()) {
         const int seconds = words.at(1).toInt();

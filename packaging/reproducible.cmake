@@ -19,9 +19,7 @@ set(ZIELFELD_RCC_OPTIONS --format-version 1)
 
 # Where the sources and the build lie is not recorded, in the debugging information nor
 # anywhere else.
-if(NOT MSVC)
-    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
-endif()
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 # moc's output includes its header by a path relative to the build folder, which names
 # the sources' folder when the build lies outside them; by its bare name it is found
 # through the include directories, whose folders the map above hides.
@@ -29,7 +27,3 @@ set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 # Nor the umask of whoever installs.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-# Nor the time of linking, which the MinGW linker writes into a Windows program's header.
-if(MINGW)
-    add_link_options(-Wl,--no-insert-timestamp)
-endif()

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
-#include "tapplication.h"
+#include "desktopid.h"
 
-void TApplication::setDesktopId(const QString &)
+namespace DesktopId {
+
+void apply(const QString &)
 {
     // A page has no desktop entry: the browser names and shows it by the page's own title
     // and icon.
 }
+
+} // namespace DesktopId

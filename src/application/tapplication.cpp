@@ -3,7 +3,9 @@
 
 #include "tapplication.h"
 
+#include "accessiblebridge.h"
 #include "accessiblefactory.h"
+#include "desktopid.h"
 #include "errorbox.h"
 #include "eventsource.h"
 #include "notice.h"
@@ -67,6 +69,11 @@ void TApplication::setTitle(const QString &title)
     applicationTitle = title;
 }
 
+void TApplication::setDesktopId(const QString &id)
+{
+    DesktopId::apply(id);
+}
+
 void TApplication::setIcon(const QString &source)
 {
     setWindowIcon(QIcon(source));
@@ -78,6 +85,7 @@ int TApplication::Run()
         return 1;
     connect(this, &QGuiApplication::lastWindowClosed, this, &ProgramEnd::ended);
     forms.front()->show();
+    AccessibleBridge::follow(forms.front().get());
     return exec();
 }
 

@@ -29,9 +29,8 @@ public:
     // The name shown in the title of the error box.
     QString title() const { return applicationTitle; }
     void setTitle(const QString &title);
-    // The reverse-DNS name of the program's desktop entry, which the desktop shell
-    // matches against the X11 window class and the Wayland app id. Defined once per
-    // platform, in desktopid_<platform>.cpp.
+    // The reverse-DNS name of the program's desktop entry, where the platform knows
+    // windows by one (desktopid.h).
     void setDesktopId(const QString &id);
     void setIcon(const QString &source);
 

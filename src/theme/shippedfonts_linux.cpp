@@ -5,14 +5,20 @@
 
 namespace ShippedFonts {
 
-void add()
+QString folder()
 {
     // The distribution's package installs them where fontconfig finds every face.
+    return QString();
 }
 
 QString source()
 {
     return QStringLiteral("Paket " ZIELFELD_FACES_PACKAGE);
+}
+
+bool lendsApplicationFont()
+{
+    return false;
 }
 
 } // namespace ShippedFonts

@@ -4,22 +4,23 @@
 #include "shippedfonts.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 
 namespace ShippedFonts {
 
-void add()
+QString folder()
 {
-    const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
 }
 
 QString source()
 {
     return QStringLiteral("Ordner fonts neben %1").arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+bool lendsApplicationFont()
+{
+    return false;
 }
 
 } // namespace ShippedFonts

@@ -5,10 +5,12 @@
 
 #include "shippedfonts.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QList>
 #include <QStringList>
 
@@ -55,11 +57,14 @@ bool hasCaptionLetters(const QString &family)
     });
 }
 
+// The height of the layouts' captions, in pixels.
+constexpr int captionPixelSize = 11;
+
 // How wide family sets the letters and digits of a caption, at the layouts' size.
 int widthOf(const QString &family)
 {
     QFont font(family);
-    font.setPixelSize(11);
+    font.setPixelSize(captionPixelSize);
     return QFontMetrics(font).horizontalAdvance(captionLetters());
 }
 
@@ -85,6 +90,24 @@ QString narrowest(bool fixedPitch)
     return chosen;
 }
 
+// Makes the faces that come with the program known to Qt, and where the platform has no
+// desktop font, gives what Qt draws of its own the captions' face and size, as a
+// desktop's sans-serif face would be.
+void addShippedFaces()
+{
+    const QString folder = ShippedFonts::folder();
+    if (!folder.isEmpty()) {
+        const QDir fonts(folder);
+        for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+            QFontDatabase::addApplicationFont(fonts.filePath(file));
+    }
+    if (ShippedFonts::lendsApplicationFont()) {
+        QFont font(QLatin1String(faces[0].family));
+        font.setPixelSize(captionPixelSize);
+        QGuiApplication::setFont(font);
+    }
+}
+
 struct Resolved
 {
     const Face *face;
@@ -96,7 +119,7 @@ const QList<Resolved> &resolved()
 {
     static const QList<Resolved> table = [] {
         QList<Resolved> all;
-        ShippedFonts::add();
+        addShippedFaces();
         const QStringList families = QFontDatabase::families();
         for (const Face &face : faces) {
             const QString family = QLatin1String(face.family);
