@@ -9,6 +9,8 @@
 #   ZIELFELD_INSTALL_GAMESDIR       where the program is installed
 #   ZIELFELD_PACKAGING              whether installing needs the icon's bitmaps and
 #                                   the tools that make them
+#   ZIELFELD_UNIT_TESTS             whether the QtTest programs are built and run there
+#   ZIELFELD_TICKBENCH              whether the benchmark is built there
 #   zielfeld_<room>_sources         the platform's files of a room, a list
 # and may define:
 #   zielfeld_<room>_platform()      what else a room needs there (embedded resources),

@@ -41,7 +41,9 @@ zip="zielfeld-$version-web.zip"
 # (packaging/sourcedate.cmake).
 time=$(cmake -DZIELFELD_SOURCE_DIR="$PWD" -P packaging/sourcedate.cmake 2>&1)
 python3 scripts/web/pack.py "$page" "$build/$zip" "$time"
-echo "The page: $page, and as an archive: $build/$zip"
+# What the page's licence asks to be served beside it.
+bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-web-source"
+echo "The page: $page, and as an archive: $build/$zip; its source, to serve beside it: $build/zielfeld-web-source"
 
 if $serve; then
     echo "Serving it at http://127.0.0.1:8000/ (Ctrl+C ends)"

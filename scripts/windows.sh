@@ -33,3 +33,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$test
 cmake --build "$build" --parallel "$(nproc)"
 # CPack gives the zip's members the modes of the umask.
 (cd "$build" && umask 022 && cpack -G "ZIP;NSIS")
+# What the licence of Qt's libraries asks to be passed on with them.
+bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-win64-source"

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -131,7 +132,10 @@ void SpeedTest::contextMenuSpeaksGerman()
         if (!action->isSeparator())
             shown.append(action->text());
     }
-    menu->close();
+    // Dismissed, it goes.
+    const QPointer<QMenu> dismissed = menu;
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY2_WITH_TIMEOUT(dismissed.isNull(), "the dismissed menu is still there", eventWait);
     const QStringList german{"Hierher scrollen",     "Anfang", "Ende", "Eine Seite nach oben", "Eine Seite nach unten",
                              "Nach oben scrollen", "Nach unten scrollen"};
     QCOMPARE(shown, german);
@@ -176,9 +180,12 @@ void SpeedTest::contextMenuActsAsQtsOwn()
     QVERIFY(menu);
     QAction *chosen = entry(menu, text);
     QVERIFY(chosen);
-    chosen->trigger();
-    menu->close();
+    const QPointer<QMenu> used = menu;
+    menu->setActiveAction(chosen);
+    QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(game->ScrollBar1->position(), qts.value());
+    // Chosen from, it goes.
+    QTRY_VERIFY2_WITH_TIMEOUT(used.isNull(), "the menu chosen from is still there", eventWait);
     QVERIFY(qts.value() != 500 || text.startsWith(QStringLiteral("Hierher")));
 }
 

@@ -17,6 +17,7 @@ set(zielfeld_accessibility_sources accessiblebridge_desktop.cpp)
 set(zielfeld_application_sources
     notice_linux.cpp desktopid_linux.cpp programend_desktop.cpp errorbox_desktop.cpp)
 set(zielfeld_bench_sources benchwords_native.cpp)
+set(ZIELFELD_UNIT_TESTS ON)
 set(ZIELFELD_TICKBENCH ON)
 
 # The desktop entry, AppStream metadata, manual page, copyright and changelog, the

@@ -16,6 +16,9 @@ set(zielfeld_theme_sources shippedfonts_web.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_web.cpp)
 set(zielfeld_application_sources notice_web.cpp desktopid_web.cpp programend_web.cpp errorbox_web.cpp)
 set(zielfeld_bench_sources benchwords_web.cpp)
+# A QtTest program waits for events in loops of its own, which Qt 6.4 lets a page pause
+# in only without a time limit: the page is tested from Linux, in a browser.
+set(ZIELFELD_UNIT_TESTS OFF)
 set(ZIELFELD_TICKBENCH ON)
 
 # The faces, embedded in whatever links the theme.
@@ -42,6 +45,8 @@ macro(zielfeld_platform_packaging)
     add_subdirectory(packaging/web)
 endmacro()
 
-# The page is tested from Linux, in a browser (tests/web/).
+# The page is tested from Linux, in a browser (tests/web/), with the game and with
+# programs of the tests' own, which stand in for it in a page.
 macro(zielfeld_platform_tests)
+    add_subdirectory(web/fixtures)
 endmacro()

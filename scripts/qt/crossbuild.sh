@@ -15,6 +15,9 @@
 
 # The folder a build works and logs in, gone once Qt is installed.
 work="$qt_cache/work"
+# Qt's sources as the build used them, kept for the source offer that goes with every
+# copy of the game: Debian's source package and Qt SVG's archive.
+qt_sources="$qt_cache/sources"
 qtsvg_name="qtsvg-everywhere-src-$qt_version.tar.xz"
 qtsvg_sha256=b7f5c33044bc14926e9d7f3de46591e84ea943bb937592a5258fdfbd7f392cc6
 # Where Debian keeps the host Qt's CMake packages, which a cross-build of Qt runs its
@@ -42,8 +45,8 @@ begin_qt_build() {
     fi
     check_qtsvg_archive "$3"
     bash scripts/setup.sh "$2"
-    rm -rf "$work" "$qt_prefix"
-    mkdir -p "$work"
+    rm -rf "$work" "$qt_prefix" "$qt_sources"
+    mkdir -p "$work" "$qt_sources"
     echo "Building Qt $qt_version for $1 into $qt_cache (logs in $work)"
     started=$(date +%s)
 }
@@ -80,6 +83,7 @@ fetch_qtbase() {
         || { echo "Could not fetch Debian's qt6-base $qtbase_version source: $work/apt-source.log" >&2;
              tail -5 "$work/apt-source.log" >&2; exit 1; }
     qtbase_src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+    find "$work" -mindepth 1 -maxdepth 1 -type f -name 'qt6-base_*' -exec cp {} "$qt_sources/" \;
 }
 
 # Runs a step of Qt's build with its output in a log, and names the log if it fails:
@@ -106,6 +110,7 @@ build_qtsvg() {
     local archive=$1
     shift
     tar -xf "$archive" -C "$work"
+    cp "$archive" "$qt_sources/$qtsvg_name"
     apply_patch qtsvg-CVE-2023-32573 "$work/qtsvg-everywhere-src-$qt_version"
     logged_step "$work/qtsvg-configure.log" "Configuring Qt SVG" \
         cmake -S "$work/qtsvg-everywhere-src-$qt_version" -B "$work/qtsvg-build" -G Ninja \
@@ -130,6 +135,21 @@ keep_licences() {
     python3 scripts/qt/notices.py "${skip[@]}" "$qtbase_src" "$work/qtsvg-everywhere-src-$qt_version" \
         >"$licences/Qt-third-party.txt" \
         || { echo "Collecting Qt's notices failed" >&2; exit 1; }
+}
+
+# The licence under which each part of Qt that the platform's games ship may be passed
+# on, as Qt's sources mark their files: keep_markings PART..., each PART base:FOLDER or
+# svg:FOLDER of Qt's base or Qt SVG (scripts/qt/markings.py).
+keep_markings() {
+    local parts=() part
+    for part in "$@"; do
+        case "$part" in
+            base:*) parts+=("$qtbase_src:${part#base:}") ;;
+            svg:*) parts+=("$work/qtsvg-everywhere-src-$qt_version:${part#svg:}") ;;
+        esac
+    done
+    python3 scripts/qt/markings.py "${parts[@]}" >"$qt_prefix/licenses/Qt-licences.tsv" \
+        || { echo "Reading the licences Qt's sources are marked with failed" >&2; exit 1; }
 }
 
 # Qt's German texts, which Qt's own build leaves to a module of their own: Debian's, of

@@ -41,5 +41,7 @@ build_qtbase
 # information, and no install of the game strips anything.
 build_qtsvg "$qtsvg_archive" --strip
 keep_licences "$qtsvg_archive" "${not_built[@]}" src/3rdparty/wasm src/gui/opengl
+keep_markings base:src/corelib base:src/gui base:src/widgets base:src/plugins/platforms/windows \
+    base:src/plugins/styles/windowsvista svg:src/svg svg:src/plugins/imageformats/svg svg:src/plugins/iconengines/svgiconengine
 keep_translations
 end_qt_build Windows

@@ -14,4 +14,9 @@ namespace ErrorBox {
 // Shows box, which then belongs to the error box, modal to its parent window.
 void show(QMessageBox *box);
 
+// Shows box, which then belongs to the error box, for an error that ends the program
+// before its window opens: a desktop waits in it as in any other; a page, whose program
+// ends beneath a box that cannot wait, says its text in the page's own line instead.
+void showFinal(QMessageBox *box);
+
 } // namespace ErrorBox

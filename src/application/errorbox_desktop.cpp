@@ -13,4 +13,9 @@ void show(QMessageBox *box)
     delete box;
 }
 
+void showFinal(QMessageBox *box)
+{
+    show(box);
+}
+
 } // namespace ErrorBox

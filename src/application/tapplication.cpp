@@ -91,17 +91,22 @@ int TApplication::Run()
 
 void TApplication::ShowException(const QString &message)
 {
+    ErrorBox::show(errorBox(message));
+}
+
+QMessageBox *TApplication::errorBox(const QString &message)
+{
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     const auto *application = qobject_cast<TApplication *>(QCoreApplication::instance());
     const QString title = application ? application->title() : QString();
-    ErrorBox::show(new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, activeWindow()));
+    return new QMessageBox(QMessageBox::Critical, title, text, QMessageBox::Ok, activeWindow());
 }
 
 void TApplication::failStartUp(const QString &message)
 {
     startUpFailed = true;
     std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-    ShowException(message);
+    ErrorBox::showFinal(errorBox(message));
 }

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
+
 // The application object: the event loop and the forms it owns. It takes no options
 // from the command line; the first form created is the main window.
 class TApplication : public QApplication
@@ -56,6 +58,8 @@ public:
     static void ShowException(const QString &message);
 
 private:
+    // The error box of message, titled and ended as ShowException says.
+    static QMessageBox *errorBox(const QString &message);
     void failStartUp(const QString &message);
 
     QString applicationTitle;
