@@ -7,8 +7,9 @@
 #   close_game HOW LOG XDOTOOL_ARGUMENTS...
 # starts $program with the caller's environment on the X server that scripts/xserver.sh
 # gives it, its output in LOG, waits for its window to be shown (one not yet mapped
-# cannot take the focus), focuses it, types or clicks as XDOTOOL_ARGUMENTS say, and
-# expects it to end with exit code 0 within 20 seconds.
+# cannot take the focus) while the program runs, focuses it, types or clicks as
+# XDOTOOL_ARGUMENTS say, and expects it to end with exit code 0 within 20 seconds.
+source "$(dirname "${BASH_SOURCE[0]}")/awaitwindow.sh"
 
 close_game() {
     local how=$1 log=$2; shift 2
@@ -16,9 +17,8 @@ close_game() {
     # would open on this display.
     "$program" -platform offscreen -reverse >"$log" 2>&1 &
     local game=$! window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name 'allerhand mit Ereignissen' | head -n 1)
-    if [ -z "$window" ]; then
-        echo "FAIL $how: no window appeared"; kill $game; cat "$log"; return 1
+    if ! window=$(await_window 'allerhand mit Ereignissen' $game 2>&1); then
+        echo "FAIL $how: $window; the program said:"; kill $game 2>/dev/null; cat "$log"; return 1
     fi
     # Keys go where the focus is; once the server has moved it, they queue up behind
     # the window's activation.

@@ -9,6 +9,7 @@
 set -u
 build=$1
 id=$2
+source "$(dirname "$0")/awaitwindow.sh"
 
 for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
@@ -38,9 +39,8 @@ done
 
 "$root/usr/games/zielfeld" >"$work/game.log" 2>&1 &
 game=$!
-window=$(timeout 20 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
-if [ -z "$window" ]; then
-    fail "the unpacked game opened no window"; cat "$work/game.log"
+if ! window=$(await_window 'allerhand mit Ereignissen' "$game" 2>&1); then
+    fail "the unpacked game opened no window: $window"; cat "$work/game.log"
 else
     class=$(xprop -id "$window" WM_CLASS)
     grep -q "\"$id\"" <<<"$class" && echo "ok the window's class is $id" || fail "window class: $class"

@@ -14,7 +14,7 @@ trap 'rm -f "$log"' EXIT
 # The window as the desktop sees it: its title, and the program's icon at 32 by 32.
 check_window() {
     local window properties
-    window=$(timeout 20 xdotool search --sync --name 'allerhand mit Ereignissen' | head -n 1)
+    window=$(await_window 'allerhand mit Ereignissen' "$game") || { echo "FAIL: no window to check"; return 1; }
     properties=$(xprop -id "$window" _NET_WM_NAME _NET_WM_ICON)
     grep -q '"... allerhand mit Ereignissen programmiertes"' <<< "$properties" \
         || { echo "FAIL: the window's title is wrong"; return 1; }
@@ -27,7 +27,7 @@ failures=0
 "$program" >"$log" 2>&1 &
 game=$!
 check_window || failures=$((failures + 1))
-kill $game; wait $game 2>/dev/null
+kill $game 2>/dev/null; wait $game 2>/dev/null
 
 close_game "Enter right after the start" "$log" key Return || failures=$((failures + 1))
 close_game "Alt+C" "$log" key alt+c || failures=$((failures + 1))

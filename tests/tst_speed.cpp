@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -114,6 +115,25 @@ static QMenu *openMenu(QScrollBar *bar, const QPoint &point)
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
+// The same for a menu that must not wait for the choice in a loop of its own: one that
+// did would hold the right click's handling until it closed, so a timer that runs in
+// that loop closes it and fails the test, naming the wait.
+static QMenu *openMenuWithoutWaiting(QScrollBar *bar, const QPoint &point)
+{
+    bool waited = false;
+    QObject inLoop;
+    QTimer::singleShot(0, &inLoop, [&waited] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            waited = true;
+            popup->close();
+        }
+    });
+    QMenu *menu = openMenu(bar, point);
+    if (waited)
+        QTest::qFail("the menu waited for the choice in an event loop of its own", __FILE__, __LINE__);
+    return waited ? nullptr : menu;
+}
+
 static QAction *entry(const QMenu *menu, const QString &text)
 {
     const QList<QAction *> actions = menu->actions();
@@ -125,8 +145,10 @@ void SpeedTest::contextMenuSpeaksGerman()
 {
     // The menu opens and the right click's handling returns: the menu does not wait for
     // the choice in a loop of its own, which would freeze a page in the browser.
-    QMenu *menu = openMenu(game->ScrollBar1, QPoint(8, 100));
-    QVERIFY(menu);
+    QMenu *menu = openMenuWithoutWaiting(game->ScrollBar1, QPoint(8, 100));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(menu, "no menu opened");
     QStringList shown;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())
@@ -176,8 +198,10 @@ void SpeedTest::contextMenuActsAsQtsOwn()
     });
     openMenu(&qts, point);
 
-    QMenu *menu = openMenu(game->ScrollBar1, point);
-    QVERIFY(menu);
+    QMenu *menu = openMenuWithoutWaiting(game->ScrollBar1, point);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(menu, "no menu opened");
     QAction *chosen = entry(menu, text);
     QVERIFY(chosen);
     const QPointer<QMenu> used = menu;

@@ -9,6 +9,7 @@
 # (menu entries on this desktop, the .NET and HTML runtimes it would offer to download).
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/paths.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../awaitwindow.sh"
 
 require_windows_qt() { require_qt Windows "bash scripts/windows.sh QTSVG_ARCHIVE"; }
 require_windows() {
@@ -22,21 +23,6 @@ export WINEPREFIX="$windows/wine" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuild
 wine_ready() {
     wineboot --init >/dev/null 2>&1
     wineserver --wait
-}
-
-# The first shown window whose name matches PATTERN, waited for up to a minute:
-# await_window PATTERN. xdotool's own wait (--sync) gives up on an X error when a window
-# goes away while it looks, as a message box closed just then does. Wine names a window
-# before it maps it, and a window not yet mapped cannot take the focus (X answers
-# BadMatch), so only shown ones count.
-await_window() {
-    local window
-    for _ in $(seq 600); do
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        sleep 0.1
-    done
-    return 1
 }
 
 # The unpacked zip, its program and the packages' names.
