@@ -7,7 +7,8 @@
 #   bash scripts/xserver.sh COMMAND [ARGUMENTS...]
 # The server picks a free display itself and tells which (-displayfd), so two runs
 # never share one; the command's exit code is this script's. Exits 77 when Xvfb is
-# missing, which the test suite counts as skipped.
+# missing, which the test suite counts as skipped. The screen is 1280 x 1024 unless
+# ZIELFELD_SCREEN gives another size, as WIDTHxHEIGHT.
 set -euo pipefail
 
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is missing (apt-get install xvfb)"; exit 77; }
@@ -16,7 +17,7 @@ work=$(mktemp -d)
 mkfifo "$work/display"
 # An X server resets itself whenever its last client leaves, and refuses whoever
 # connects meanwhile; the accessibility bus, for one, connects and leaves as it starts.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -screen 0 "${ZIELFELD_SCREEN:-1280x1024}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/log" &
 server=$!
 # shellcheck disable=SC2317  # run by the trap
 stop() {

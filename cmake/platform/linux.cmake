@@ -15,7 +15,7 @@ option(ZIELFELD_PACKAGING "Build what installing and packaging the game need" ON
 set(zielfeld_theme_sources shippedfonts_linux.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_desktop.cpp)
 set(zielfeld_application_sources
-    notice_linux.cpp desktopid_linux.cpp programend_desktop.cpp errorbox_desktop.cpp)
+    notice_linux.cpp desktopid_linux.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp)
 set(zielfeld_bench_sources benchwords_native.cpp)
 set(ZIELFELD_UNIT_TESTS ON)
 set(ZIELFELD_TICKBENCH ON)
@@ -71,6 +71,8 @@ macro(zielfeld_platform_tests)
         ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/program_exit.sh $<TARGET_FILE:zielfeld>)
     zielfeld_script_test(missing_fonts system 60
         ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/missing_fonts.sh $<TARGET_FILE:zielfeld>)
+    zielfeld_script_test(small_screens system 60
+        bash ${CMAKE_CURRENT_SOURCE_DIR}/small_screens.sh $<TARGET_FILE:zielfeld>)
     zielfeld_script_test(no_display system 60 bash ${CMAKE_CURRENT_SOURCE_DIR}/no_display.sh $<TARGET_FILE:zielfeld>)
     zielfeld_script_test(program_options system 60
         bash ${CMAKE_CURRENT_SOURCE_DIR}/program_options.sh $<TARGET_FILE:zielfeld> ${PROJECT_VERSION})
@@ -78,7 +80,6 @@ macro(zielfeld_platform_tests)
         bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland.sh $<TARGET_FILE:zielfeld> ${ZIELFELD_APP_ID})
     zielfeld_script_test(licensing system 60 bash ${CMAKE_CURRENT_SOURCE_DIR}/licensing.sh ${PROJECT_SOURCE_DIR})
     zielfeld_script_test(rooms system 60 python3 ${CMAKE_CURRENT_SOURCE_DIR}/rooms.py ${PROJECT_SOURCE_DIR})
-    zielfeld_script_test(screen_ppm unit 30 python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/screen_ppm.py)
     if(ZIELFELD_PACKAGING)
         zielfeld_script_test(package slow 300
             ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${PROJECT_BINARY_DIR} ${ZIELFELD_APP_ID})
@@ -94,7 +95,7 @@ macro(zielfeld_platform_tests)
         bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/build.sh ${PROJECT_SOURCE_DIR} ${windows})
     zielfeld_script_test(windows_unit windows 900 ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/unit.sh ${windows})
     zielfeld_script_test(windows_game windows 300
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/game.sh ${windows} ${PROJECT_SOURCE_DIR}/src/eventhandler.xml)
+        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/game.sh ${windows})
     zielfeld_script_test(windows_missing_fonts windows 300
         ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/missing_fonts.sh ${windows})
     zielfeld_script_test(windows_options windows 300 ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/options.sh ${windows})

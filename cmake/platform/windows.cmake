@@ -15,7 +15,7 @@ set(ZIELFELD_PACKAGING ON)
 set(zielfeld_theme_sources shippedfonts_windows.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_desktop.cpp)
 set(zielfeld_application_sources
-    notice_windows.cpp desktopid_windows.cpp programend_desktop.cpp errorbox_desktop.cpp)
+    notice_windows.cpp desktopid_windows.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp)
 set(ZIELFELD_UNIT_TESTS ON)
 # The benchmark reads the process's figures as Linux gives them.
 set(ZIELFELD_TICKBENCH OFF)

@@ -7,6 +7,7 @@
 #include "accessiblefactory.h"
 #include "desktopid.h"
 #include "errorbox.h"
+#include "mainwindow.h"
 #include "eventsource.h"
 #include "notice.h"
 #include "platformstart.h"
@@ -84,7 +85,7 @@ int TApplication::Run()
     if (startUpFailed || forms.empty())
         return 1;
     connect(this, &QGuiApplication::lastWindowClosed, this, &ProgramEnd::ended);
-    forms.front()->show();
+    MainWindow::show(forms.front().get());
     AccessibleBridge::follow(forms.front().get());
     return exec();
 }

@@ -41,4 +41,9 @@ if grep -q 'Qt-third-party\|FreeType' "$web/build/zielfeld-web/licenses/README.t
 else
     echo "FAIL: the licence texts lack Qt's notices"; failures=$((failures + 1))
 fi
+source "$(dirname "$0")/../corresponding.sh"
+check_corresponding "$web/build/zielfeld-web/licenses/README.txt" "$web/build/zielfeld-web-source" \
+    "the page as a whole is under the GPL, version 3, for Qt's web platform" \
+    'As a whole, .* is under the GNU General Public License,' 'src/plugins/platforms/wasm: GPL-3.0-only' \
+    || failures=$((failures + 1))
 exit $failures

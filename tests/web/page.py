@@ -17,37 +17,12 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
-from xml.etree import ElementTree
 
-# Places in the window's client area, as the layout has them: (x, y) or (x, y, w, h).
-START = (864, 52)
-STOP = (864, 84)
-CLOSE = (864, 148)
-RETRY = (776, 104, 177, 25)
-SPEED_THUMB = (800, 304)
-FIELD = (2, 30, 741, 553)
-COUNT = (792, 424, 33, 30)
-FLAGS = (792, 464, 161, 105)
-# A chicken's wing, and the black of the flags' squares.
-WING = (0xA8, 0x6B, 0x33)
-FLAG_BLACK = (0x11, 0x11, 0x11)
-CLIENT_SIZE = (972, 607)
-TITLE = "... allerhand mit Ereignissen programmiertes"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from gamescreen import WING, Checks, Screen, wait_for  # noqa: E402,F401 (for the tests that import them from here)
 
-
-def chicken_places(layout):
-    """The frames of Image1 to Image18 in the client area, as the stored layout places
-    them in the field's box."""
-    root = ElementTree.parse(layout).getroot()
-    box = root.find(".//object[@name='GroupBox1']")
-    left, top = int(box.findtext("Left")), int(box.findtext("Top"))
-    frames = []
-    for number in range(1, 19):
-        image = box.find(f"object[@name='Image{number}']")
-        frames.append((left + int(image.findtext("Left")), top + int(image.findtext("Top")),
-                       int(image.findtext("Width")), int(image.findtext("Height"))))
-    return frames
+# The keys the tests press, as WebDriver names them.
+KEYS = {"Home": "\ue011", "Escape": "\ue00c", "Down": "\ue015", "Enter": "\ue007"}
 
 
 def skip(reason):
@@ -72,8 +47,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """Serves a folder on 127.0.0.1, at a port the system chooses, counting the bytes
-    it sends."""
+    """Serves a folder on 127.0.0.1, at a port the system chooses."""
 
     def __init__(self, folder):
         handler = functools.partial(QuietHandler, directory=folder)
@@ -147,19 +121,7 @@ def console(driver):
     return [entry["message"] for entry in driver.get_log("browser")]
 
 
-def wait_for(condition, seconds=30, interval=0.05):
-    """The condition's first true value within the time, else None."""
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(interval)
-
-
-class Game:
+class Game(Screen):
     """The game in the page: where its canvas is, what it shows, and input on it."""
 
     def __init__(self, driver, address, until_loaded=True):
@@ -176,11 +138,13 @@ class Game:
         # Found anew each time: a page loaded again has a canvas of its own.
         return self.driver.find_element("id", "screen")
 
-    def shown(self):
-        """Whether the canvas is shown and Qt has drawn the window on it."""
+    def shown(self, field=None):
+        """Whether the canvas is shown and Qt has drawn the window on it: a chicken's
+        wing in the field, or anywhere on the canvas."""
         if not self.canvas.is_displayed():
             return False
-        return self.count(WING, FIELD) > 0
+        image = self.client()
+        return self.shows(WING, field or (0, 0, image.width, image.height))
 
     def origin(self):
         rect = self.canvas.rect
@@ -194,32 +158,11 @@ class Game:
     def client(self):
         """The window's client area as the page shows it."""
         x, y = self.origin()
-        return self.screenshot().crop((x, y, x + CLIENT_SIZE[0], y + CLIENT_SIZE[1]))
+        rect = self.canvas.rect
+        return self.screenshot().crop((x, y, x + round(rect["width"]), y + round(rect["height"])))
 
     def save(self, path):
         self.client().save(path)
-
-    def region(self, rectangle, image=None):
-        x, y, width, height = rectangle
-        return (image or self.client()).crop((x, y, x + width, y + height))
-
-    def count(self, colour, rectangle):
-        pixels = self.region(rectangle).getdata()
-        return sum(1 for pixel in pixels if pixel == colour)
-
-    def first(self, colour, rectangle):
-        image = self.region(rectangle)
-        width = image.width
-        for index, pixel in enumerate(image.getdata()):
-            if pixel == colour:
-                return rectangle[0] + index % width, rectangle[1] + index // width
-        return None
-
-    def digest(self, rectangle):
-        return self.region(rectangle).tobytes()
-
-    def until_changed(self, rectangle, before, seconds=10):
-        return wait_for(lambda: self.digest(rectangle) != before, seconds)
 
     def _pointer(self):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -237,22 +180,30 @@ class Game:
         actions.pointer_action.pointer_down(pressed).pointer_up(pressed)
         actions.perform()
 
+    def key(self, name):
+        self.keys(KEYS.get(name, name))
+
     def keys(self, *keys):
         self._pointer().send_keys(*keys).perform()
 
-    def tap(self, x, y):
-        """A finger's tap, as a touch screen gives it, through Chromium's touch emulation."""
+    def touch(self, kind, x, y):
+        """A finger's touch of a kind (touchStart, touchMove, touchEnd) at a place of the
+        client area, through Chromium's touch emulation."""
         left, top = self.origin()
         point = {"x": left + x, "y": top + y, "radiusX": 1, "radiusY": 1, "force": 1, "id": 0}
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": kind, "touchPoints": [] if kind == "touchEnd" else [point]})
+
+    def tap(self, x, y):
+        """A finger's tap, as a touch screen gives it."""
+        self.touch("touchStart", x, y)
+        self.touch("touchEnd", x, y)
 
     def message(self):
         """The page's own line, when it shows one instead of the canvas."""
         element = self.driver.find_element("id", "message")
         return element.text if element.is_displayed() else ""
-
 
 
 def read_text(image, digits=False):
@@ -272,18 +223,3 @@ def read_text(image, digits=False):
         if digits:
             command += ["-c", "tessedit_char_whitelist=0123456789"]
         return subprocess.run(command, capture_output=True, text=True, check=True).stdout.strip()
-
-
-class Checks:
-    """Counts and prints what a test found, as the suite's other tests do."""
-
-    def __init__(self):
-        self.failures = 0
-
-    def check(self, passed, what, otherwise=""):
-        if passed:
-            print(f"ok {what}")
-        else:
-            print(f"FAIL: {what}" + (f": {otherwise}" if otherwise else ""))
-            self.failures += 1
-        return passed

@@ -49,7 +49,8 @@ start_game() {
 }
 close_game() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove --sync $((X + 864)) $((Y + 148)) click 1
+    read -r close_x close_y < <(place close)
+    xdotool mousemove --sync $((X + close_x)) $((Y + close_y)) click 1
     timeout 20 tail --pid=$game -f /dev/null && wait $game
 }
 files_of() { (cd "$1" 2>/dev/null && find . -type f | LC_ALL=C sort); }

@@ -54,7 +54,8 @@ else
 fi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The Close button.
-xdotool mousemove --sync $((X + 864)) $((Y + 148)) click 1
+read -r close_x close_y < <(place close)
+xdotool mousemove --sync $((X + close_x)) $((Y + close_y)) click 1
 if timeout 20 tail --pid=$game -f /dev/null && wait $game; then
     echo "ok the game without its faces plays and closes with exit code 0"
 else

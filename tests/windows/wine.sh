@@ -25,6 +25,11 @@ wine_ready() {
     wineserver --wait
 }
 
+# The game's stored layout, and the place of a control in the window's client area as
+# it gives it: place NAME prints "x y" of a button's centre (gamescreen.py).
+layout="$(dirname "${BASH_SOURCE[0]}")/../../src/eventhandler.xml"
+place() { python3 "$(dirname "${BASH_SOURCE[0]}")/../gamescreen.py" "$layout" "$1"; }
+
 # The unpacked zip, its program and the packages' names.
 version_name() { basename "$(ls "$windows"/build/zielfeld-*-win64.zip)" .zip; }
 version_number() { local name; name=$(version_name); name=${name#zielfeld-}; echo "${name%-win64}"; }

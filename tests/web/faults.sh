@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+# Builds the program of the tests' own that stands in for the game in its page
+# (fixtures/faultpage.cpp) into WEB/faults, puts it into a copy of the page that
+# web_build made, and plays the faults it has in headless Chromium (faults.py).
+#   faults.sh SOURCES WEB
+set -u
+sources=$1 web=$2
+source "$(dirname "$0")/common.sh"
+require_page
+build="$web/faults"
+cmake -S "$sources" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >"$web/faults.log" 2>&1 \
+    && cmake --build "$build" --parallel "$(nproc)" --target faultpage >>"$web/faults.log" 2>&1 \
+    || { echo "FAIL: the program with faults did not build:"; tail -n 30 "$web/faults.log"; exit 1; }
+page="$build/page"
+rm -rf "$page"
+cp -r "$web/build/zielfeld-web" "$page"
+cp "$build"/tests/web/fixtures/zielfeld.js "$build"/tests/web/fixtures/zielfeld.wasm "$page/"
+exec /usr/bin/python3 "$(dirname "$0")/faults.py" "$page" "$sources/src/eventhandler.xml" "$web/screenshots"
