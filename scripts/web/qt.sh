@@ -41,5 +41,7 @@ fetch_qtbase
 build_qtbase
 build_qtsvg "$qtsvg_archive"
 keep_licences "$qtsvg_archive" "${not_built[@]}" src/3rdparty/libjpeg src/3rdparty/md4c src/3rdparty/wasm
+keep_markings base:src/corelib base:src/gui base:src/widgets base:src/plugins/platforms/wasm \
+    svg:src/svg svg:src/plugins/imageformats/svg svg:src/plugins/iconengines/svgiconengine
 keep_translations
 end_qt_build WebAssembly

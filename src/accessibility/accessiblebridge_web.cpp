@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,8 +34,8 @@ constexpr int comparedEveryMilliseconds = 100;
 // object of the JSON list (in tree order, a parent before its children) names its id,
 // its parent's (0 for the top), its kind and what that kind shows; an element whose
 // object has gone is removed. A button calls Module.zielfeldPress(id), a slider
-// Module.zielfeldSetValue(id, value). (No line comments below: the macro joins the
-// lines.)
+// Module.zielfeldSetValue(id, value). (No line comments below, as the macro joins the
+// lines, and no destructuring, which Emscripten's optimiser of this release misreads.)
 EM_JS(void, writeMirror, (const char *json), {
     const objects = JSON.parse(UTF8ToString(json));
     let mirror = document.getElementById("zielfeld-accessible");
@@ -136,12 +137,12 @@ EM_JS(void, writeMirror, (const char *json), {
             set(element, "textContent", object.name);
         }
     }
-    for (const [id, element] of mirror.elements) {
+    mirror.elements.forEach((element, id) => {
         if (!seen.has(id)) {
             element.remove();
             mirror.elements.delete(id);
         }
-    }
+    });
 });
 
 // What the page mirrors of an object, or an empty string for an object it passes over
@@ -157,7 +158,6 @@ QString kindOf(QAccessibleInterface *object)
     case QAccessible::Pane:
         return name.isEmpty() ? QString() : QStringLiteral("group");
     case QAccessible::PushButton:
-    case QAccessible::Button:
         return QStringLiteral("button");
     case QAccessible::ScrollBar:
     case QAccessible::Slider:
@@ -205,7 +205,9 @@ void describe(QAccessibleInterface *object, QAccessible::Id parent, bool parentH
             entry.insert(QStringLiteral("value"), value->currentValue().toDouble());
             entry.insert(QStringLiteral("minimum"), value->minimumValue().toDouble());
             entry.insert(QStringLiteral("maximum"), value->maximumValue().toDouble());
-            entry.insert(QStringLiteral("vertical"), bool(state.vertical));
+            // A slider standing upright is one the player moves up and down.
+            const QRect place = object->rect();
+            entry.insert(QStringLiteral("vertical"), place.height() > place.width());
         }
         list.append(entry);
     }

@@ -7,6 +7,16 @@
 
 #include <emscripten.h>
 
+namespace {
+
+// The page says why the game could not start in its own line, if it knows how.
+EM_JS(void, tellPageFailed, (const char *reason), {
+    if (typeof zielfeldFailed === "function")
+        zielfeldFailed(UTF8ToString(reason));
+});
+
+} // namespace
+
 namespace ErrorBox {
 
 void show(QMessageBox *box)
@@ -17,12 +27,7 @@ void show(QMessageBox *box)
 
 void showFinal(QMessageBox *box)
 {
-    EM_ASM(
-        {
-            if (typeof zielfeldFailed === "function")
-                zielfeldFailed(UTF8ToString($0));
-        },
-        box->text().toUtf8().constData());
+    tellPageFailed(box->text().toUtf8().constData());
     delete box;
 }
 
