@@ -20,6 +20,7 @@ mkdir -p "$folder"
 tree=$(git stash create)
 git archive --format=tar --prefix=zielfeld/ "${tree:-HEAD}" | gzip -9n >"$folder/zielfeld-src.tar.gz"
 cp "$qt_cache"/sources/* "$folder/"
+sums=$(cd "$folder" && LC_ALL=C sha256sum -- *)
 {
     echo "The complete corresponding source of Zielfeld built on a Qt of its own:"
     echo "the game's sources (of commit $(git rev-parse "${tree:-HEAD}")), with the scripts"
@@ -27,5 +28,5 @@ cp "$qt_cache"/sources/* "$folder/"
     echo "Debian's source package qt6-base (dpkg-source -x qt6-base_*.dsc unpacks it with"
     echo "Debian's patches); and Qt SVG's release archive."
     echo
-    (cd "$folder" && LC_ALL=C sha256sum -- *)
+    echo "$sums"
 } >"$folder/SOURCES.txt"

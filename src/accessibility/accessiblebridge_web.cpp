@@ -163,8 +163,11 @@ QString kindOf(QAccessibleInterface *object)
     case QAccessible::Slider:
         return object->valueInterface() ? QStringLiteral("slider") : QString();
     case QAccessible::EditableText:
+    {
         // A field the player cannot type into shows what the game counts.
-        return object->state().readOnly ? QStringLiteral("status") : QString();
+        const QAccessible::State state = object->state();
+        return state.readOnly || state.disabled ? QStringLiteral("status") : QString();
+    }
     case QAccessible::StaticText:
         return name.isEmpty() ? QString() : QStringLiteral("text");
     case QAccessible::Graphic:

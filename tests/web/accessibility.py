@@ -115,7 +115,8 @@ def read(driver, checks, places):
     checks.check(sorted(chickens) == sorted(f"Huhn {number}" for number in range(1, 19)),
                  "the chickens are buttons \"Huhn 1\" to \"Huhn 18\"", str(chickens))
     slider = tree.one("slider", SPEED)
-    shown = slider and (Tree.property(slider, "valuemin"), Tree.property(slider, "valuemax"), Tree.value(slider, "value"))
+    shown = slider and (Tree.property(slider, "valuemin"), Tree.property(slider, "valuemax"),
+                        str(Tree.value(slider, "value")))
     checks.check(shown == (1, 1000, "500"), f"the speed bar is a slider \"{SPEED}\" from 1 to 1000 at 500", str(shown))
     status = tree.one("status")
     live = status and Tree.property(status, "live")
@@ -132,14 +133,14 @@ def play(driver, checks):
     for number in range(1, 19):
         tree = Tree(driver)
         chicken = tree.one("button", f"Huhn {number}")
-        if not checks.check(chicken, f"Huhn {number} is in the tree"):
-            return
-        tree.press(chicken)
-        hit = tree_when(driver, lambda tree: count_in(tree) == f"Trefferzahl: {number}"
-                        and not tree.find("button", f"Huhn {number}"))
-        if not checks.check(hit, f"a press on Huhn {number} hides it and the count reads {number}",
-                            str(count_in(Tree(driver)))):
-            return
+        if chicken:
+            tree.press(chicken)
+        hit = chicken and tree_when(driver, lambda tree: count_in(tree) == f"Trefferzahl: {number}"
+                                    and not tree.find("button", f"Huhn {number}"))
+        if number in (1, 18) or not hit:
+            if not checks.check(hit, f"a press on Huhn {number} hides it and the count reads {number}",
+                                "not in the tree" if not chicken else str(count_in(Tree(driver)))):
+                return
     checks.check(tree_when(driver, lambda tree: tree.find("button", "Zielflaggen"), 5),
                  "after the eighteenth hit the flags are in the tree")
     tree = Tree(driver)
@@ -155,7 +156,7 @@ def slide(game, driver, checks, places):
     thumb = game.digest(places.speed_bar)
     tree = Tree(driver)
     tree.set_value(tree.one("slider", SPEED), 1)
-    at_one = tree_when(driver, lambda tree: Tree.value(tree.one("slider", SPEED), "value") == "1")
+    at_one = tree_when(driver, lambda tree: str(Tree.value(tree.one("slider", SPEED), "value")) == "1")
     checks.check(at_one, "the slider set to 1 in the tree stays at 1")
     checks.check(game.until_changed(places.speed_bar, thumb), "and moves the speed bar's thumb on the screen")
 

@@ -6,7 +6,8 @@ the mouse: a right click on the speed bar opens its menu, in German; Escape clos
 and the game goes on (the menu froze the page when it waited in an event loop of its
 own); its entry "Anfang", chosen with the keys, moves the bar; on a
 touch screen a tap on Start starts the game and a tap on a chicken hits it, and a
-finger's drag across the window neither pans nor zooms the page. A screenshot of the
+finger's drag across the window does not pan the page, which the page keeps the
+browser from. A screenshot of the
 open menu is left in SHOTS.
     input.py PAGE SHOTS LAYOUT
 LAYOUT is the game's stored layout, which gives the places of the controls."""
@@ -68,25 +69,35 @@ def taps(game, checks, places):
 
 
 def drag(game, checks, places):
-    """A finger drawn across the field, from one corner to the other, on a page zoomed in
-    to twice its size, where the browser would pan the page under a finger that the
-    page does not keep for itself, and a second finger would zoom it."""
+    """A finger drawn across the window on a page zoomed in to twice its size, where the
+    browser would pan the page under a finger that the page does not keep for itself."""
     driver = game.driver
     driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 2})
     view = "return [visualViewport.pageLeft, visualViewport.pageTop, visualViewport.scale, scrollX, scrollY]"
     before = driver.execute_script(view)
-    x, y, width, height = places.field
-    game.touch("touchStart", x + width // 2, y + height // 2)
+    # A place in the window's field as the finger finds it on the zoomed screen, where the
+    # drag stays on the window.
+    x, y = driver.execute_script("""
+        const box = document.getElementById("screen").getBoundingClientRect();
+        return [(box.left + box.width / 3 - visualViewport.offsetLeft) * visualViewport.scale,
+                (box.top + box.height / 3 - visualViewport.offsetTop) * visualViewport.scale];""")
+
+    def touch(kind, at):
+        point = {"x": at[0], "y": at[1], "radiusX": 1, "radiusY": 1, "force": 1, "id": 0}
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                               {"type": kind, "touchPoints": [] if kind == "touchEnd" else [point]})
+
+    touch("touchStart", (x, y))
     for step in range(1, 11):
-        game.touch("touchMove", x + width // 2 - step * 20, y + height // 2 - step * 15)
-    game.touch("touchEnd", x + width // 2 - 200, y + height // 2 - 150)
+        touch("touchMove", (x - step * 20, y - step * 15))
+    touch("touchEnd", (x - 200, y - 150))
 
     def moved():
         now = driver.execute_script(view)
         return now if now != before else None
 
     after = page.wait_for(moved, 1)
-    checks.check(after is None, "a finger's drag across the window neither pans nor zooms the page",
+    checks.check(after is None, "a finger's drag across the window does not pan the page",
                  f"the view went from {before} to {after}")
 
 
@@ -94,17 +105,20 @@ def main(folder, shots, layout):
     os.makedirs(shots, exist_ok=True)
     places = Places(layout)
 
-    # Each in a browser of its own, once the window is drawn.
-    def drawn(name, test):
+    # Each in a browser of its own, once the window is drawn; a finger's, one that
+    # takes touches as a touch screen gives them from the page's start.
+    def drawn(name, test, fingers=False):
         def run(server, checks):
-            with page.browser() as driver:
+            with page.browser(["--touch-events=enabled"] if fingers else ()) as driver:
+                if fingers:
+                    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
                 game = page.Game(driver, server.address)
                 if checks.check(page.wait_for(lambda: game.shown(places.field), 60), f"the window is drawn ({name})"):
                     test(game, checks, places)
         return run
 
     return page.run(folder, drawn("menu", lambda game, checks, places: menu(game, checks, places, shots)),
-                    drawn("taps", taps), drawn("drag", drag))
+                    drawn("taps", taps), drawn("drag", drag, fingers=True))
 
 
 if __name__ == "__main__":
