@@ -6,8 +6,11 @@
 # compiles (its compile_commands.json), headers included, and with shellcheck of every
 # shell script in the repository:
 #   bash scripts/lint.sh [BUILD_DIR]        (build/ by default)
-# Any warning fails. Exits 77 when clazy or clang-tidy is missing, which the test suite
-# counts as skipped.
+# The files that only the cross builds compile (a platform's own, the tests' programs
+# for a page) are checked with those builds' compile commands, where the suite has made
+# them in BUILD_DIR (web/build and web/faults, windows/build), and named where it has
+# not. Any warning fails. Exits 77 when clazy or clang-tidy is missing, which the test
+# suite counts as skipped.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
@@ -30,7 +33,7 @@ tidy_checks+=',-clang-analyzer-cplusplus.NewDeleteLeaks'
 # Of clang's own warnings, beyond the build's:
 #   gnu-zero-variadic-macro-arguments: QtTest's QSKIP takes an optional argument list,
 #     which C++17 in pedantic mode flags when it is left empty, as C++20 allows.
-clang_flags=(--extra-arg=-Wno-gnu-zero-variadic-macro-arguments)
+clang_flags=(-Wno-gnu-zero-variadic-macro-arguments)
 # The settings of shellcheck, and the one check it leaves out, are in .shellcheckrc.
 
 for tool in clazy-standalone clang-tidy shellcheck; do
@@ -38,19 +41,53 @@ for tool in clazy-standalone clang-tidy shellcheck; do
 done
 [ -f "$build/compile_commands.json" ] || { echo "FAIL: no $build/compile_commands.json; configure the build first"; exit 1; }
 
-# The project's own files, not the code Qt's tools generate into the build folder.
-mapfile -t files < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$build/compile_commands.json" \
-    | grep "^$top/" | grep -v "^$build/" | sort -u)
+# The project's own files a build compiles, not the code Qt's tools generate into the
+# build folder: sources_of BUILD.
+sources_of() {
+    sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$1/compile_commands.json" | grep "^$top/" | grep -v "^$1/" | sort -u
+}
+mapfile -t files < <(sources_of "$build")
 [ ${#files[@]} -gt 0 ] || { echo "FAIL: no source files in $build/compile_commands.json"; exit 1; }
 ours="^$top/(src|tests|bench)/"
 
 log=$(mktemp)
 shellcheck_log=$(mktemp)
-trap 'rm -f "$log" "$shellcheck_log"' EXIT
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} \
-    clazy-standalone -p "$build" --checks="$clazy_checks" --header-filter="$ours" "${clang_flags[@]}" {} >>"$log" 2>&1 || true
-printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -I{} \
-    clang-tidy -p "$build" --quiet --checks="$tidy_checks" --header-filter="$ours" "${clang_flags[@]}" {} >>"$log" 2>&1 || true
+listed=$(mktemp)
+trap 'rm -f "$log" "$shellcheck_log" "$listed"' EXIT
+# Checks the files given in FILES, one a line, with the compile commands of BUILD and
+# the compiler's arguments given: check BUILD FILES [ARGUMENT...].
+check() {
+    local commands=$1 list=$2 arguments=()
+    shift 2
+    for argument in "${clang_flags[@]}" "$@"; do arguments+=("--extra-arg=$argument"); done
+    xargs -a "$list" -P "$(nproc)" -I{} \
+        clazy-standalone -p "$commands" --checks="$clazy_checks" --header-filter="$ours" "${arguments[@]}" {} >>"$log" 2>&1 || true
+    xargs -a "$list" -P "$(nproc)" -I{} \
+        clang-tidy -p "$commands" --quiet --checks="$tidy_checks" --header-filter="$ours" "${arguments[@]}" {} >>"$log" 2>&1 || true
+}
+printf '%s\n' "${files[@]}" >"$listed"
+check "$build" "$listed"
+
+# The cross builds' own files, with the target and the system folders their compilers
+# give clang: Emscripten's, as em++ names them; MinGW-w64's, which clang finds itself
+# for its target.
+cross_checked=()
+for cross in web/build web/faults windows/build; do
+    commands="$build/$cross"
+    if [ ! -f "$commands/compile_commands.json" ]; then
+        echo "note: no cross build in $commands; the files only it compiles are not checked here"
+        continue
+    fi
+    mapfile -t own < <(comm -13 <(printf '%s\n' "${files[@]}") <(sources_of "$commands"))
+    case "$cross" in
+        web/*) read -r -a target < <(source "$top/scripts/web/paths.sh" && em++ --cflags 2>/dev/null) ;;
+        windows/*) target=(--target=x86_64-w64-mingw32) ;;
+    esac
+    [ ${#own[@]} -gt 0 ] || continue
+    printf '%s\n' "${own[@]}" >"$listed"
+    check "$commands" "$listed" "${target[@]}"
+    cross_checked+=("${own[@]}")
+done
 
 # Every script the repository holds, as git lists them, or as find does in a copy of
 # the sources without git's history.
@@ -60,9 +97,10 @@ mapfile -t scripts < <(cd "$top" && { git ls-files '*.sh' 2>/dev/null || find . 
 # Every line of shellcheck's is a finding, its notes included.
 findings=$(cat "$shellcheck_log"; grep -E '(warning|error): ' "$log" | sort -u || true)
 if [ -n "$findings" ]; then
-    echo "FAIL: $(wc -l <<<"$findings") findings in ${#files[@]} source files and ${#scripts[@]} scripts:"
+    echo "FAIL: $(wc -l <<<"$findings") findings in $(( ${#files[@]} + ${#cross_checked[@]} )) source files and ${#scripts[@]} scripts:"
     echo "$findings"
     exit 1
 fi
-echo "ok clazy ($clazy_checks) and clang-tidy ($tidy_checks): nothing found in ${#files[@]} files"
+echo "ok clazy ($clazy_checks) and clang-tidy ($tidy_checks): nothing found in ${#files[@]} files," \
+    "and ${#cross_checked[@]} files of the cross builds"
 echo "ok shellcheck: nothing found in ${#scripts[@]} scripts"

@@ -12,6 +12,14 @@ set(ZIELFELD_INSTALL_GAMESDIR ".")
 set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 set(ZIELFELD_PACKAGING OFF)
 
+# A handler's error shows in the error box, and a layout that cannot be read stops the
+# start with its reason: the game catches what it throws. Qt's toolchain for the web
+# turns catching off, so that a throw would abort the page; the game's own code, which
+# alone throws and catches, is built to catch (Emscripten's -fexceptions, in JavaScript
+# as Debian's Emscripten has it), Qt's is not.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
 set(zielfeld_theme_sources shippedfonts_web.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_web.cpp)
 set(zielfeld_application_sources notice_web.cpp desktopid_web.cpp programend_web.cpp errorbox_web.cpp mainwindow_web.cpp)
