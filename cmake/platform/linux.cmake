@@ -124,4 +124,7 @@ macro(zielfeld_platform_tests)
     zielfeld_script_test(web_reproducible web 1800
         bash ${CMAKE_CURRENT_SOURCE_DIR}/web/reproducible.sh ${PROJECT_SOURCE_DIR} ${web})
     set_tests_properties(web_faults web_reproducible PROPERTIES DEPENDS web_build)
+    # The lint checks the cross builds' own files with their compile commands, where
+    # these tests made them.
+    set_tests_properties(lint PROPERTIES DEPENDS "windows_build;web_build;web_faults")
 endmacro()

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 # Builds Qt for WebAssembly once, base and SVG, static and without threads, into a cache
-# outside the repository that later runs reuse (about 35 CPU-minutes):
+# outside the repository that later runs reuse (the time it takes is in docs/packaging.md):
 #   qt.sh [QTSVG_ARCHIVE]
 # With Debian's Emscripten, from the same sources as Qt for Windows (scripts/qt/crossbuild.sh).
 set -euo pipefail
