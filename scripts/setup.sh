@@ -54,7 +54,7 @@ web_build=(
     # Qt and the game cross-built for WebAssembly with Debian's Emscripten, and the page's
     # compressed copies
     emscripten cmake ninja-build perl dpkg-dev xz-utils patch qt6-base-dev qt6-base-dev-tools
-    qt6-translations-l10n fonts-liberation2 python3 gzip brotli git
+    qt6-translations-l10n fonts-liberation2 python3 gzip brotli git librsvg2-bin
 )
 web_test=(
     "${web_build[@]}"
