@@ -117,7 +117,9 @@ macro(zielfeld_platform_tests)
     zielfeld_script_test(web_messages web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} messages.py)
     zielfeld_script_test(web_accessibility web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
         accessibility.py ${layout})
-    set_tests_properties(web_play web_input web_messages web_accessibility PROPERTIES DEPENDS web_build)
+    zielfeld_script_test(web_app web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
+        app.py ${web}/screenshots ${layout})
+    set_tests_properties(web_play web_input web_messages web_accessibility web_app PROPERTIES DEPENDS web_build)
     # Pages built from the tests' own layouts: one that cannot start, one whose handler
     # fails; and the page built again elsewhere to compare.
     zielfeld_script_test(web_faults web 1800 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/faults.sh ${PROJECT_SOURCE_DIR} ${web})

@@ -16,14 +16,24 @@ if [ ! -d "$qt_cache/sources" ] || [ -z "$(ls -A "$qt_cache/sources")" ]; then
 fi
 rm -rf "$folder"
 mkdir -p "$folder"
-# The tree as it is built: its last commit, with the changes not yet committed, if any.
-tree=$(git stash create)
-git archive --format=tar --prefix=zielfeld/ "${tree:-HEAD}" | gzip -9n >"$folder/zielfeld-src.tar.gz"
+# The tree as it is built: its last commit, with the changes not yet committed, if any;
+# or, in sources that are no git repository, the files as they are, without build
+# folders, dated with the sources' time.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    tree=$(git stash create)
+    git archive --format=tar --prefix=zielfeld/ "${tree:-HEAD}" | gzip -9n >"$folder/zielfeld-src.tar.gz"
+    built="of commit $(git rev-parse "${tree:-HEAD}")"
+else
+    time=$(cmake -DZIELFELD_SOURCE_DIR="$PWD" -P packaging/sourcedate.cmake 2>&1)
+    tar --exclude='./build*' --sort=name --mtime="@$time" --owner=0 --group=0 --numeric-owner \
+        --transform 's|^\.|zielfeld|' -cf - . | gzip -9n >"$folder/zielfeld-src.tar.gz"
+    built="as they were built"
+fi
 cp "$qt_cache"/sources/* "$folder/"
 sums=$(cd "$folder" && LC_ALL=C sha256sum -- *)
 {
     echo "The complete corresponding source of Zielfeld built on a Qt of its own:"
-    echo "the game's sources (of commit $(git rev-parse "${tree:-HEAD}")), with the scripts"
+    echo "the game's sources ($built), with the scripts"
     echo "that build Qt and the game and the patches they apply to Qt (scripts/qt/patches/);"
     echo "Debian's source package qt6-base (dpkg-source -x qt6-base_*.dsc unpacks it with"
     echo "Debian's patches); and Qt SVG's release archive."

@@ -7,9 +7,8 @@ class QWidget;
 
 // How the main window comes onto the screen, where the platform decides: on a desktop
 // at its stored place, moved only as far as it must to be whole on a smaller screen; in
-// a page as the whole screen, which the page makes the window's size, so that the
-// browser's compositor draws no frame around it. One file for the desktops and one for
-// the page, chosen by the build.
+// a page as the screen the page makes the window's size. One file for the desktops and
+// one for the page, chosen by the build.
 namespace MainWindow {
 
 // Shows window, the application's main window.

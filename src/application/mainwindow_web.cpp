@@ -9,10 +9,12 @@ namespace MainWindow {
 
 void show(QWidget *window)
 {
-    // The page's canvas, Qt's screen, is the window's client area already. Qt 6.4's web
-    // compositor paints every window that is neither a popup nor full-screen into a new
-    // image with a title bar each frame; a full-screen one it leaves as it is.
-    window->showFullScreen();
+    // The page's canvas, Qt's screen, is the window's client area, and the page its
+    // frame. Qt 6.4's web compositor paints a frame around every window that is neither
+    // a popup nor full-screen, each frame; full-screen, it paints none, but then takes
+    // no finger's tap on a second button once one has been tapped (measured in
+    // Chromium with touch), so the window is shown as it is.
+    window->show();
 }
 
 } // namespace MainWindow

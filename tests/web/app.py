@@ -5,7 +5,8 @@
 installable, with its manifest's name, language and icons; after one visit it plays
 with the server gone; a newer build put in its place runs at the next load and the
 next, and only its cache is left; and on a phone held either way and on a tablet
-(390 x 844, 844 x 390, 768 x 1024 at 3 and 2 device pixels a CSS pixel, with touch) the
+(390 x 844, 844 x 390, 768 x 1024, 1024 x 768 at 3 and 2 device pixels a CSS pixel,
+with touch) the
 whole window is in view, and a finger's tap on Start, on Stop and on a chicken acts on
 what is under it. Screenshots of each screen are left in SHOTS.
     app.py PAGE SHOTS LAYOUT"""
@@ -174,6 +175,7 @@ DEVICES = [
     ("phone held upright", 390, 844, 3),
     ("phone held sideways", 844, 390, 3),
     ("tablet held upright", 768, 1024, 2),
+    ("tablet held sideways", 1024, 768, 2),
 ]
 
 

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the page with the README's command into WEB/build and checks what it holds:
-# exactly the page, the program, Qt's loader, the icon and the licence texts, in one
-# folder and in its zip, which holds the same files.
+# exactly the page, its manifest and worker, the program, Qt's loader, the icons and the
+# licence texts, in one folder and in its zip, which holds the same files; and beside
+# them the complete corresponding source the licence README names.
 #   build.sh SOURCES WEB
 set -u
 sources=$1 web=$2
@@ -17,7 +18,8 @@ bash "$sources/scripts/web.sh" --build "$web/build" >"$web/build.log" 2>&1 \
 echo "ok the page and its zip built"
 failures=0
 
-expected="icon.svg index.html qtloader.js zielfeld.js zielfeld.wasm
+expected="icon.svg icon-192.png icon-512.png index.html manifest.webmanifest qtloader.js service-worker.js
+zielfeld.js zielfeld.wasm
 licenses/Emscripten.txt licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt
 licenses/Qt-third-party.txt licenses/README.txt licenses/Zielfeld-MIT.txt"
 expected=$(tr ' ' '\n' <<<"$expected" | LC_ALL=C sort)
