@@ -19,9 +19,10 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
 import page  # noqa: E402
 
-# What the browser fetches to show the game: the page, its icon, Qt's loader, the
-# program's script and its code.
-FETCHED = ["index.html", "icon.svg", "qtloader.js", "zielfeld.js", "zielfeld.wasm"]
+# What the browser fetches to show the game: the page, its icon, manifest and worker,
+# Qt's loader, the program's script and its code.
+FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "qtloader.js", "zielfeld.js",
+           "zielfeld.wasm"]
 
 
 def sizes(folder):
