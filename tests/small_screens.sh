@@ -11,14 +11,15 @@ program=$1
 source "$(dirname "$0")/awaitwindow.sh"
 xserver="$(dirname "$0")/../scripts/xserver.sh"
 
-# The window on the screen it is shown on: "x y width height".
+# The window on the screen it is shown on: "x y width height". Run on each screen's
+# own server, through bash -c.
+# shellcheck disable=SC2317
 placed() {
     "$program" >/dev/null 2>&1 &
     local game=$! window
-    window=$(await_window 'allerhand mit Ereignissen' $game) || { kill $game 2>/dev/null; return 1; }
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    echo "$X $Y $WIDTH $HEIGHT"
-    kill $game; wait $game 2>/dev/null
+    window=$(await_window 'allerhand mit Ereignissen' "$game") || { kill "$game" 2>/dev/null; return 1; }
+    xdotool getwindowgeometry --shell "$window" | sed -n 's/^[XYWIDTHEG]*=//p' | paste -sd ' '
+    kill "$game"; wait "$game" 2>/dev/null
 }
 export program
 export -f placed await_window
