@@ -28,8 +28,17 @@ clazy_checks=level0,level1,no-qproperty-without-notify
 #     to QTimer::singleShot or QMetaObject::invokeMethod to the event loop, which frees
 #     it; the analyzer cannot follow that and reports every such call. Leaks are caught
 #     where they happen instead, by LeakSanitizer in the sanitized test run.
+#   bugprone-dynamic-static-initializers: it looks only where statics are initialised
+#     without a guard for threads (Emscripten's -fno-threadsafe-statics), and there
+#     flags the header's declarations of the game's globals, which initialise nothing;
+#     a page runs the game on one thread.
 tidy_checks='-*,bugprone-*,performance-*,clang-analyzer-*,-bugprone-easily-swappable-parameters'
-tidy_checks+=',-clang-analyzer-cplusplus.NewDeleteLeaks'
+tidy_checks+=',-clang-analyzer-cplusplus.NewDeleteLeaks,-bugprone-dynamic-static-initializers'
+# and, in the page's own files alone:
+#   bugprone-exception-escape: Emscripten's libc++ throws from its headers, where a
+#     vector grows, so every main that keeps a container is flagged; the same paths are
+#     checked in the Linux build, whose library throws out of line.
+web_tidy_checks="$tidy_checks,-bugprone-exception-escape"
 # Of clang's own warnings, beyond the build's:
 #   gnu-zero-variadic-macro-arguments: QtTest's QSKIP takes an optional argument list,
 #     which C++17 in pedantic mode flags when it is left empty, as C++20 allows.
@@ -54,19 +63,20 @@ log=$(mktemp)
 shellcheck_log=$(mktemp)
 listed=$(mktemp)
 trap 'rm -f "$log" "$shellcheck_log" "$listed"' EXIT
-# Checks the files given in FILES, one a line, with the compile commands of BUILD and
-# the compiler's arguments given: check BUILD FILES [ARGUMENT...].
+# Checks the files given in FILES, one a line, with the compile commands of BUILD,
+# clang-tidy's CHECKS and the compiler's arguments given:
+# check BUILD FILES CHECKS [ARGUMENT...].
 check() {
-    local commands=$1 list=$2 arguments=()
-    shift 2
+    local commands=$1 list=$2 checks=$3 arguments=()
+    shift 3
     for argument in "${clang_flags[@]}" "$@"; do arguments+=("--extra-arg=$argument"); done
     xargs -a "$list" -P "$(nproc)" -I{} \
         clazy-standalone -p "$commands" --checks="$clazy_checks" --header-filter="$ours" "${arguments[@]}" {} >>"$log" 2>&1 || true
     xargs -a "$list" -P "$(nproc)" -I{} \
-        clang-tidy -p "$commands" --quiet --checks="$tidy_checks" --header-filter="$ours" "${arguments[@]}" {} >>"$log" 2>&1 || true
+        clang-tidy -p "$commands" --quiet --checks="$checks" --header-filter="$ours" "${arguments[@]}" {} >>"$log" 2>&1 || true
 }
 printf '%s\n' "${files[@]}" >"$listed"
-check "$build" "$listed"
+check "$build" "$listed" "$tidy_checks"
 
 # The cross builds' own files, with the target and the system folders their compilers
 # give clang: Emscripten's, as em++ names them; MinGW-w64's, which clang finds itself
@@ -80,12 +90,13 @@ for cross in web/build web/faults windows/build; do
     fi
     mapfile -t own < <(comm -13 <(printf '%s\n' "${files[@]}") <(sources_of "$commands"))
     case "$cross" in
-        web/*) read -r -a target < <(source "$top/scripts/web/paths.sh" && em++ --cflags 2>/dev/null) ;;
-        windows/*) target=(--target=x86_64-w64-mingw32) ;;
+        web/*) checks=$web_tidy_checks
+               read -r -a target < <(source "$top/scripts/web/paths.sh" && em++ --cflags 2>/dev/null) ;;
+        windows/*) checks=$tidy_checks target=(--target=x86_64-w64-mingw32) ;;
     esac
     [ ${#own[@]} -gt 0 ] || continue
     printf '%s\n' "${own[@]}" >"$listed"
-    check "$commands" "$listed" "${target[@]}"
+    check "$commands" "$listed" "$checks" "${target[@]}"
     cross_checked+=("${own[@]}")
 done
 
