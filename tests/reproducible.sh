@@ -28,13 +28,9 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/first" >"$work/first.
 # The sources as they stand, in a repository of their own; both packages are of one time.
 source "$(dirname "$0")/sourcecopy.sh"
 copy_sources "$source_dir" "$work/elsewhere/zielfeld-$RANDOM" || exit 1
-clock=()
-command -v faketime >/dev/null && clock=(faketime -f +365d)
-(
-    cd "$copy" && umask 002 && export TZ=Pacific/Auckland LC_ALL=C.UTF-8 &&
-    "${clock[@]}" cmake -S . -B "$copy-build" -DCMAKE_BUILD_TYPE="$type" -DBUILD_TESTING=OFF &&
-    "${clock[@]}" cmake --build "$copy-build" --parallel 1
-) >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log"; echo "FAIL: the copy did not build"; exit 1; }
+# shellcheck disable=SC2016  # expanded by the inner shell, from its arguments
+build_copy 002 "$work/second.log" sh -c 'cmake -S . -B "$1" -DCMAKE_BUILD_TYPE="$2" -DBUILD_TESTING=OFF &&
+    cmake --build "$1" --parallel 1' build "$copy-build" "$type" || exit 1
 cpack -G DEB --config "$copy-build/CPackConfig.cmake" -B "$work/second" >>"$work/second.log" 2>&1 \
     || { tail -n 30 "$work/second.log"; echo "FAIL: cpack could not package the copy"; exit 1; }
 
@@ -46,7 +42,7 @@ if ! cmp -s "$first" "$second"; then
     command -v diffoscope >/dev/null && diffoscope --text - "$first" "$second" | head -n 120
     exit 1
 fi
-echo "ok the same package twice$([ ${#clock[@]} -gt 0 ] && echo ", the second built a year later"): $(sha256sum "$first" | cut -d' ' -f1)"
+echo "ok the same package twice$later: $(sha256sum "$first" | cut -d' ' -f1)"
 
 # Whoever packages may set the time; here the commit is to give it.
 later=$((epoch + 86400))

@@ -1,4 +1,5 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
+# (later is for the tests that source this)
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
@@ -25,4 +26,17 @@ copy_sources() {
     [[ $epoch =~ ^[0-9]+$ ]] || { echo "$epoch"; echo "FAIL: the sources have no time"; return 1; }
     git -C "$copy" init -q && git -C "$copy" add -A && commit_copy "$epoch" \
         || { echo "FAIL: could not make the copy a repository"; return 1; }
+}
+
+# Builds the copy as another machine would, elsewhere and later: with the umask MASK,
+# another time zone and locale, under a clock a year ahead where faketime is installed,
+# by COMMAND run in it, its output in LOG; leaves in $later how much later, for the
+# test's report: build_copy MASK LOG COMMAND...
+build_copy() {
+    local mask=$1 log=$2 clock=()
+    shift 2
+    later=
+    command -v faketime >/dev/null && { clock=(faketime -f +365d); later=", the second built a year later"; }
+    (cd "$copy" && umask "$mask" && export TZ=Pacific/Auckland LC_ALL=C.UTF-8 && "${clock[@]}" "$@") >"$log" 2>&1 \
+        || { tail -n 30 "$log"; echo "FAIL: the copy did not build"; return 1; }
 }

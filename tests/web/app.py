@@ -159,13 +159,14 @@ class Device:
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
-    def chicken(self, field):
-        """Where in the client area a chicken's wing is seen on the screen in the field."""
-        x, y, width, height = self.screen_rect(field)
+    def first(self, colour, rectangle):
+        """Where in the client area the first pixel of colour is seen on the screen in the
+        rectangle."""
+        x, y, width, height = self.screen_rect(rectangle)
         image = self.shot().crop((x, y, x + width, y + height))
         left, top, view_left, view_top, scale = self.window()
         for index, pixel in enumerate(image.getdata()):
-            if pixel == WING:
+            if pixel == colour:
                 seen_x, seen_y = (x + index % width) / self.ratio, (y + index // width) / self.ratio
                 return seen_x / scale + view_left - left, seen_y / scale + view_top - top
         return None
@@ -184,7 +185,7 @@ def screens(server, checks, places, shots):
         with page.browser(["--touch-events=enabled"]) as driver:
             device = Device(driver, width, height, ratio)
             game = page.Game(driver, server.address)
-            if not checks.check(page.wait_for(lambda: game.canvas.is_displayed() and device.chicken(places.field), 60),
+            if not checks.check(page.wait_for(lambda: game.canvas.is_displayed() and device.first(WING, places.field), 60),
                                 f"on a {name} ({width} x {height}) the window is drawn"):
                 continue
             device.shot().save(os.path.join(shots, f"{name.replace(' ', '-')}.png"))
@@ -194,17 +195,7 @@ def screens(server, checks, places, shots):
             checks.check(whole and (abs(shown_width - width) < 1 or abs(shown_height - height) < 1),
                          f"the whole window is in view, as large as the screen allows (scale {scale:.2f})",
                          f"at {left:.0f}, {top:.0f}, {shown_width:.0f} x {shown_height:.0f}")
-            placed = device.digest(places.field)
-            device.tap(*places.start)
-            checks.check(device.until_changed(places.field, placed), "a tap on Start starts the game")
-            retry = device.digest(places.retry)
-            device.tap(*places.stop)
-            checks.check(device.until_changed(places.retry, retry), "a tap on Stop stops it")
-            spot = device.chicken(places.field)
-            count = device.digest(places.count)
-            if spot:
-                device.tap(*spot)
-            checks.check(spot and device.until_changed(places.count, count), "a tap on a chicken seen hits it")
+            page.taps(device, checks, places)
 
 
 def main(folder, shots, layout):

@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page  # noqa: E402
-from gamescreen import WING, Places  # noqa: E402
+from gamescreen import Places  # noqa: E402
 
 GERMAN = ["Hierher scrollen", "Anfang", "Ende", "Eine Seite nach oben", "Eine Seite nach unten",
           "Nach oben scrollen", "Nach unten scrollen"]
@@ -53,19 +53,6 @@ def menu(game, checks, places, shots):
     retry_greyed = game.digest(places.retry)
     game.click(*places.stop)
     game.until_changed(places.retry, retry_greyed)
-
-
-def taps(game, checks, places):
-    placed = game.digest(places.field)
-    game.tap(*places.start)
-    checks.check(game.until_changed(places.field, placed), "a tap on Start starts the game")
-    retry_greyed = game.digest(places.retry)
-    game.tap(*places.stop)
-    checks.check(game.until_changed(places.retry, retry_greyed), "a tap on Stop stops it")
-    spot = game.first(WING, places.field)
-    before = game.digest(places.count)
-    game.tap(*spot)
-    checks.check(game.until_changed(places.count, before), f"a tap on the chicken at {spot} hits it")
 
 
 def drag(game, checks, places):
@@ -118,7 +105,7 @@ def main(folder, shots, layout):
         return run
 
     return page.run(folder, drawn("menu", lambda game, checks, places: menu(game, checks, places, shots)),
-                    drawn("taps", taps), drawn("drag", drag, fingers=True))
+                    drawn("taps", page.taps), drawn("drag", drag, fingers=True))
 
 
 if __name__ == "__main__":

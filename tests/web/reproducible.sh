@@ -16,12 +16,7 @@ require_page
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 copy_sources "$sources" "$work/elsewhere/zielfeld-$RANDOM" || exit 1
-clock=()
-command -v faketime >/dev/null && clock=(faketime -f +365d)
-(
-    cd "$copy" && umask 077 && export TZ=Pacific/Auckland LC_ALL=C.UTF-8 &&
-    "${clock[@]}" bash scripts/web.sh --build "$work/second"
-) >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log"; echo "FAIL: the copy did not build"; exit 1; }
+build_copy 077 "$work/second.log" bash scripts/web.sh --build "$work/second" || exit 1
 
 failures=0
 first=$web/build/zielfeld-web second=$work/second/zielfeld-web
@@ -33,7 +28,7 @@ else
 fi
 zip=$(ls "$web"/build/zielfeld-*-web.zip)
 if cmp -s "$zip" "$work/second/$(basename "$zip")"; then
-    echo "ok the same $(basename "$zip") twice$([ ${#clock[@]} -gt 0 ] && echo ", the second built a year later"): $(sha256sum "$zip" | cut -d' ' -f1)"
+    echo "ok the same $(basename "$zip") twice$later: $(sha256sum "$zip" | cut -d' ' -f1)"
 else
     echo "FAIL: the two builds' $(basename "$zip") differ:"; sha256sum "$zip" "$work/second/$(basename "$zip")"
     command -v diffoscope >/dev/null && diffoscope --text - "$zip" "$work/second/$(basename "$zip")" | head -n 80

@@ -16,19 +16,14 @@ require_tools windows-build
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 copy_sources "$sources" "$work/elsewhere/zielfeld-$RANDOM" || exit 1
-clock=()
-command -v faketime >/dev/null && clock=(faketime -f +365d)
-(
-    cd "$copy" && umask 002 && export TZ=Pacific/Auckland LC_ALL=C.UTF-8 &&
-    "${clock[@]}" bash scripts/windows.sh --build "$work/second"
-) >"$work/second.log" 2>&1 || { tail -n 30 "$work/second.log"; echo "FAIL: the copy did not build"; exit 1; }
+build_copy 002 "$work/second.log" bash scripts/windows.sh --build "$work/second" || exit 1
 
 failures=0
 for package in zip exe; do
     first=$(ls "$windows"/build/zielfeld-*-win64.$package)
     second="$work/second/$(basename "$first")"
     if cmp -s "$first" "$second"; then
-        echo "ok the same $(basename "$first") twice: $(sha256sum "$first" | cut -d' ' -f1)"
+        echo "ok the same $(basename "$first") twice$later: $(sha256sum "$first" | cut -d' ' -f1)"
     else
         echo "FAIL: the two builds' $(basename "$first") differ:"; sha256sum "$first" "$second"
         command -v diffoscope >/dev/null && diffoscope --text - "$first" "$second" | head -n 80
