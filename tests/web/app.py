@@ -168,7 +168,7 @@ class Device:
         for index, pixel in enumerate(image.getdata()):
             if pixel == colour:
                 seen_x, seen_y = (x + index % width) / self.ratio, (y + index // width) / self.ratio
-                return seen_x / scale + view_left - left, seen_y / scale + view_top - top
+                return round(seen_x / scale + view_left - left), round(seen_y / scale + view_top - top)
         return None
 
 
