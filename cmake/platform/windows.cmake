@@ -50,10 +50,10 @@ macro(zielfeld_platform_packaging)
     include(CPack)
 endmacro()
 
-# The unit tests run under Wine (tests/windows/unit.sh), with the faces the program
-# brings along beside them, as the zip has them beside the program (Qt puts the
-# programs of a Windows build in one folder).
+# The unit tests run under Wine (tests/windows/unit.sh), as every program made from here
+# on runs, with the faces the program brings along beside them, as the zip has them
+# beside the program (Qt puts the programs of a Windows build in one folder).
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 macro(zielfeld_platform_tests)
-    set(CMAKE_CROSSCOMPILING_EMULATOR wine)
     file(COPY ${ZIELFELD_SHIPPED_FONTS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/fonts)
 endmacro()

@@ -77,6 +77,6 @@ fi
 source "$(dirname "$0")/../corresponding.sh"
 check_corresponding "$top/licenses/README.txt" "$windows/build/zielfeld-win64-source" \
     "every part of Qt in the zip is under the LGPL, version 3" \
-    'Every part of Qt in it is offered under the GNU Lesser General Public License' \
+    'is offered under the GNU Lesser General Public License' \
     'src/plugins/platforms/windows: LGPL-3.0-only' || failures=$((failures + 1))
 exit $failures

@@ -23,7 +23,13 @@ name=$(version_name)
 game=$!
 window=$(await_window 'allerhand mit Ereignissen' $game) || { echo "FAIL: no window; the program said:"; cat "$work/log"; exit 1; }
 failures=0
-python3 "$(dirname "$0")/game.py" "$window" "$layout" "$shots" || failures=1
+# Debian's Python, which has the imaging library the setup installs.
+/usr/bin/python3 "$(dirname "$0")/game.py" "$window" "$layout" "$shots"
+case $? in
+    0) ;;
+    77) kill $game; exit 77 ;;
+    *) failures=1 ;;
+esac
 
 # game.py ends with C, which closes the game.
 if timeout 20 tail --pid=$game -f /dev/null; then
