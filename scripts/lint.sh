@@ -79,8 +79,8 @@ printf '%s\n' "${files[@]}" >"$listed"
 check "$build" "$listed" "$tidy_checks"
 
 # The cross builds' own files, with the target and the system folders their compilers
-# give clang: Emscripten's, as em++ names them; MinGW-w64's, which clang finds itself
-# for its target.
+# give clang: Emscripten's, as em++ names them; MinGW-w64's, as its compiler lists them,
+# for the C++ library clang does not find itself for that target.
 cross_checked=()
 for cross in web/build web/faults windows/build; do
     commands="$build/$cross"
@@ -92,7 +92,9 @@ for cross in web/build web/faults windows/build; do
     case "$cross" in
         web/*) checks=$web_tidy_checks
                read -r -a target < <(source "$top/scripts/web/paths.sh" && em++ --cflags 2>/dev/null) ;;
-        windows/*) checks=$tidy_checks target=(--target=x86_64-w64-mingw32) ;;
+        windows/*) checks=$tidy_checks target=(--target=x86_64-w64-mingw32)
+                   while read -r folder; do target+=(-isystem "$folder"); done < <(x86_64-w64-mingw32-g++-posix -E -x c++ -v - \
+                       </dev/null 2>&1 | sed -n '/#include <...> search starts here:/,/End of search list./s/^ //p') ;;
     esac
     [ ${#own[@]} -gt 0 ] || continue
     printf '%s\n' "${own[@]}" >"$listed"
