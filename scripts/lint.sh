@@ -80,7 +80,8 @@ check "$build" "$listed" "$tidy_checks"
 
 # The cross builds' own files, with the target and the system folders their compilers
 # give clang: Emscripten's, as em++ names them; MinGW-w64's, as its compiler lists them,
-# for the C++ library clang does not find itself for that target.
+# for the C++ library clang does not find itself for that target, less GCC's own
+# headers of built-in functions, which clang has its own of.
 cross_checked=()
 for cross in web/build web/faults windows/build; do
     commands="$build/$cross"
@@ -94,7 +95,8 @@ for cross in web/build web/faults windows/build; do
                read -r -a target < <(source "$top/scripts/web/paths.sh" && em++ --cflags 2>/dev/null) ;;
         windows/*) checks=$tidy_checks target=(--target=x86_64-w64-mingw32)
                    while read -r folder; do target+=(-isystem "$folder"); done < <(x86_64-w64-mingw32-g++-posix -E -x c++ -v - \
-                       </dev/null 2>&1 | sed -n '/#include <...> search starts here:/,/End of search list./s/^ //p') ;;
+                       </dev/null 2>&1 | sed -n '/#include <...> search starts here:/,/End of search list./s/^ //p' \
+                       | grep -v -E '/gcc/x86_64-w64-mingw32/[^/]+/include(-fixed)?$') ;;
     esac
     [ ${#own[@]} -gt 0 ] || continue
     printf '%s\n' "${own[@]}" >"$listed"
