@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the game and measures, on a private X server, the game at its fastest speed
-# against a bare window with a bare 1 ms timer, and the game at its default speed:
+# against a bare window with a bare 1 ms timer and against the least a program does to
+# show the same (tickbench anchor), and the game at its default speed:
 #   run.sh [--seconds N] [measure | soak]
 # each for N seconds (10 unless given). "soak" instead runs the game at 1 ms for ten
 # minutes (or N seconds) and prints its resident memory twenty times.
@@ -24,7 +25,7 @@ bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON -- --target tickbench >
 
 measure() {
     echo "${1:-10} seconds each on $(nproc) cores; the game's frames are those of its target field."
-    for mode in bare game idle; do
+    for mode in bare anchor game idle; do
         build/bench/tickbench "$mode" "$@" 2>/dev/null
     done
 }

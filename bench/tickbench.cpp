@@ -7,12 +7,17 @@
 //   tickbench game [SECONDS]   the game window, speed bar at 1 ms, game running
 //   tickbench idle [SECONDS]   the game window at its default speed, game running
 //   tickbench bare [SECONDS]   a bare window with a 1 ms timer and an empty handler
+//   tickbench anchor [SECONDS] the least a program does to show what the game shows
+//                              at 1 ms: 18 chickens put at random places each tick
+//                              in a field the game's size, repainted whole
 //   tickbench soak [SECONDS]   the game at 1 ms for ten minutes, its resident memory
 //                              every 30 s (every twentieth of the time given)
 
+#include "anchorfield.h"
 #include "benchwords.h"
 #include "eventhandler.h"
 #include "imagecanvas.h"
+#include "mainwindow.h"
 #include "tapplication.h"
 
 #include <QByteArray>
@@ -113,6 +118,8 @@ void measure(QApplication &application, const char *name, const long &ticks, con
         QElapsedTimer clock;
         clock.start();
         start();
+        // For whoever measures the program from outside, as a page's browser is.
+        std::fprintf(stderr, "%s measuring\n", name);
         const auto report = [&application, name, &ticks, &frames, ticksBefore, framesBefore, cpuBefore, clock] {
             const double seconds = double(clock.elapsed()) / 1000.0;
             std::printf("%-6s ticks/s %7.1f   CPU s/s %6.3f   frames/s %6.1f   peak memory %6ld KiB\n", name,
@@ -147,7 +154,7 @@ int main(int argc, char *argv[])
         QWidget window;
         window.resize(972, 607);
         window.installEventFilter(&painted);
-        window.show();
+        MainWindow::show(&window);
         QTimer timer;
         timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, &ticked, &TickCounter::count);
@@ -155,15 +162,31 @@ int main(int argc, char *argv[])
         application.exec();
         return 0;
     }
+    if (std::strcmp(mode, "anchor") == 0) {
+        QWidget window;
+        window.setFixedSize(972, 607);
+        window.move(256, 189);
+        AnchorField field(&window);
+        MainWindow::show(&window);
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, &ticked, [&ticked, &field] {
+            field.jump();
+            ticked.count();
+        });
+        measure(application, mode, ticks, field.frames, [&timer] { timer.start(1); });
+        application.exec();
+        return 0;
+    }
     if (std::strcmp(mode, "game") != 0 && std::strcmp(mode, "idle") != 0 && std::strcmp(mode, "soak") != 0) {
-        std::fprintf(stderr, "usage: tickbench game|idle|bare|soak [SECONDS]\n");
+        std::fprintf(stderr, "usage: tickbench game|idle|bare|anchor|soak [SECONDS]\n");
         return 2;
     }
 
     application.CreateForm(Form1);
     ImageCanvas::of(Form1->GroupBox1)->installEventFilter(&painted);
     QObject::connect(Form1->Timer1, &TTimer::OnTimer, &ticked, &TickCounter::count);
-    Form1->show();
+    MainWindow::show(Form1);
     if (std::strcmp(mode, "soak") == 0) {
         QTimer::singleShot(1000, &application, [&application, &ticks] { soak(application, ticks); });
         application.exec();

@@ -20,9 +20,14 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 import page  # noqa: E402
 
 # What the browser fetches to show the game: the page, its icon, manifest and worker,
-# Qt's loader, the program's script and its code.
-FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "qtloader.js", "zielfeld.js",
-           "zielfeld.wasm"]
+# the program's script and its code.
+FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "zielfeld.js", "zielfeld.wasm"]
+# The goals: the bytes of a first visit with gzip -9, the seconds until the window is
+# drawn on a first and on a later visit, and the browser's CPU with the game at 1 ms.
+GOAL_GZIP = 3_500_000
+GOAL_FIRST = 2.0
+GOAL_LATER = 1.0
+GOAL_CPU = 0.9
 
 
 def sizes(folder):
@@ -31,25 +36,43 @@ def sizes(folder):
     for name in FETCHED:
         data = (folder / name).read_bytes()
         packed = (len(data), len(gzip.compress(data, 9)),
-                  len(subprocess.run(["brotli", "-c"], input=data, capture_output=True, check=True).stdout))
+                  len(subprocess.run(["brotli", "-c", "--best"], input=data, capture_output=True, check=True).stdout))
         totals = [a + b for a, b in zip(totals, packed)]
         print(f"  {name:<16} {packed[0]:>10,} {packed[1]:>10,} {packed[2]:>10,}")
-    print(f"  {'all':<16} {totals[0]:>10,} {totals[1]:>10,} {totals[2]:>10,}")
+    print(f"  {'all':<16} {totals[0]:>10,} {totals[1]:>10,} {totals[2]:>10,}   goal: gzip -9 at most {GOAL_GZIP:,}")
+
+
+def timed(times, goal, what):
+    print(f"window drawn {what:<22} median {statistics.median(times):.2f} s of {len(times)} "
+          f"(from {min(times):.2f} to {max(times):.2f} s)   goal: at most {goal:.1f} s")
 
 
 def until_drawn(folder, runs=5):
-    """Seconds from asking for the page until the window shows, each in a new browser."""
+    """Seconds from asking for the page until the window shows: on a first visit, each
+    in a new browser; on later visits, in one browser that has been there before, with
+    what its worker and its compiled-code cache keep."""
     server = page.Server(str(folder))
-    times = []
+    first, later = [], []
     for _ in range(runs):
         with page.browser() as driver:
             started = time.monotonic()
             game = page.Game(driver, server.address)
             if page.wait_for(game.shown, 60, interval=0.01):
-                times.append(time.monotonic() - started)
+                first.append(time.monotonic() - started)
+    with page.browser() as driver:
+        game = page.Game(driver, server.address)
+        page.wait_for(game.shown, 60)
+        page.wait_for(lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 30)
+        for _ in range(runs + 1):
+            started = time.monotonic()
+            driver.get(server.address)
+            if page.wait_for(game.shown, 60, interval=0.01):
+                later.append(time.monotonic() - started)
+        # The first of them makes the browser's caches of compiled code, the rest use them.
+        later = later[1:]
     server.close()
-    print(f"window drawn after      median {statistics.median(times):.2f} s of {len(times)} "
-          f"(from {min(times):.2f} to {max(times):.2f} s), on 127.0.0.1")
+    timed(first, GOAL_FIRST, "on a first visit")
+    timed(later, GOAL_LATER, "on a later visit")
 
 
 def browser_cpu_seconds():
@@ -80,16 +103,19 @@ def run_mode(folder, mode, seconds):
     server = page.Server(folder)
     with page.browser() as driver:
         driver.get(server.address)
-        canvas = driver.find_element("id", "screen")
-        page.wait_for(canvas.is_displayed, 60)
-        # The benchmark lets the window settle for a second, then measures.
-        time.sleep(1)
+        # From when the benchmark starts to measure, the game running, to its figures.
+        logged = []
+
+        def line(words):
+            logged.extend(page.console(driver))
+            return next((entry for entry in logged if words in entry), None)
+
+        page.wait_for(lambda: line(f"{mode} measuring"), 60, interval=0.05)
         cpu, started = browser_cpu_seconds(), time.monotonic()
-        line = page.wait_for(lambda: next((entry for entry in page.console(driver) if "ticks/s" in entry), None),
-                             seconds + 30, interval=0.2)
+        figures = page.wait_for(lambda: line("ticks/s"), seconds + 30, interval=0.2)
         used = (browser_cpu_seconds() - cpu) / (time.monotonic() - started)
     server.close()
-    figures = re.search(r"(\w+ +ticks/s.*?frames/s +[0-9.]+)", line or "")
+    figures = re.search(r"(\w+ +ticks/s.*?frames/s +[0-9.]+)", figures or "")
     return (figures.group(1) if figures else f"{mode}: no figures"), used
 
 
@@ -97,10 +123,11 @@ def ticks(bench, seconds):
     with tempfile.TemporaryDirectory() as folder:
         for name in ("tickbench.js", "tickbench.wasm", "qtloader.js"):
             shutil.copy(bench / name, folder)
-        for mode in ("bare", "game", "idle"):
+        for mode in ("bare", "anchor", "game", "idle"):
             figures, used = run_mode(folder, mode, seconds)
+            goal = f"   goal: at most {GOAL_CPU:.2f}" if mode == "game" else ""
             # The page cannot read its own CPU time: the browser's processes are read.
-            print(f"  {re.sub(r'CPU s/s +[0-9.]+ +', '', figures)}   browser CPU s/s {used:.3f}")
+            print(f"  {re.sub(r'CPU s/s +[0-9.]+ +', '', figures)}   browser CPU s/s {used:.3f}{goal}")
 
 
 def main(page_folder, bench_folder, seconds):

@@ -20,7 +20,7 @@ check() {
 }
 figures='ticks/s +[0-9.]+ +CPU s/s +[0-9.]+ +frames/s +[0-9.]+ +peak memory +[0-9]+ KiB'
 output=$(bash "$sources/bench/run.sh" --seconds 1 2>&1)
-for mode in bare game idle; do
+for mode in bare anchor game idle; do
     check "the $mode mode prints its figures" "^$mode +$figures\$" "$output" 1
 done
 output=$(bash "$sources/bench/run.sh" --seconds 1 soak 2>&1)

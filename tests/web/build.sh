@@ -18,8 +18,9 @@ bash "$sources/scripts/web.sh" --build "$web/build" >"$web/build.log" 2>&1 \
 echo "ok the page and its zip built"
 failures=0
 
-expected="icon.svg icon-192.png icon-512.png index.html manifest.webmanifest qtloader.js service-worker.js
-zielfeld.js zielfeld.wasm
+compressed="index.html zielfeld.js zielfeld.wasm service-worker.js manifest.webmanifest icon.svg"
+expected="icon.svg icon-192.png icon-512.png index.html manifest.webmanifest service-worker.js
+zielfeld.js zielfeld.wasm $(for file in $compressed; do echo "$file.gz $file.br"; done)
 licenses/Emscripten.txt licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt
 licenses/Qt-third-party.txt licenses/README.txt licenses/Zielfeld-MIT.txt"
 expected=$(tr ' ' '\n' <<<"$expected" | LC_ALL=C sort)
@@ -36,6 +37,18 @@ if [ "$zipped" = "$(sed 's|^|zielfeld-web/|' <<<"$expected")" ]; then
     echo "ok the zip holds the same files in one folder, zielfeld-web"
 else
     echo "FAIL: the zip holds:"; echo "$zipped"; failures=$((failures + 1))
+fi
+unlike=""
+for file in $compressed; do
+    path="$web/build/zielfeld-web/$file"
+    if ! gzip -dc "$path.gz" | cmp -s - "$path" || ! brotli -dc "$path.br" | cmp -s - "$path"; then
+        unlike="$unlike $file"
+    fi
+done
+if [ -z "$unlike" ]; then
+    echo "ok each file a browser fetches lies beside it compressed by gzip and by brotli"
+else
+    echo "FAIL: the compressed copies of$unlike are not those files"; failures=$((failures + 1))
 fi
 if grep -q 'Qt-third-party\|FreeType' "$web/build/zielfeld-web/licenses/README.txt" \
     && grep -q 'The FreeType Project' "$web/build/zielfeld-web/licenses/Qt-third-party.txt"; then

@@ -3,11 +3,14 @@
 
 """The page's own German lines: while the game loads, on a slow line, a line says so; a
 browser that cannot run the game gets a sentence that says why, never a blank page:
-one without WebAssembly, and one without WebGL.
+one without WebAssembly, and one without WebGL; and a page whose code cannot be fetched
+says that it could not be loaded, and why.
     messages.py PAGE"""
 
 import os
+import shutil
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page  # noqa: E402
@@ -42,8 +45,22 @@ def unable(server, checks):
             checks.check(said and not game.canvas.is_displayed(), f"a browser {name} is told so", repr(game.message()))
 
 
+def not_fetched(folder, checks):
+    with tempfile.TemporaryDirectory() as copy:
+        shutil.copytree(folder, copy, dirs_exist_ok=True)
+        os.remove(os.path.join(copy, "zielfeld.wasm"))
+        server = page.Server(copy)
+        with page.browser() as driver:
+            game = page.Game(driver, server.address)
+            said = page.wait_for(lambda: "nicht laden" in game.message() and game.message(), 30)
+            checks.check(said and said.startswith("Zielfeld ließ sich nicht laden: zielfeld.wasm: 404")
+                         and not game.canvas.is_displayed(), "a page whose code is missing says it could not load it",
+                         repr(game.message()))
+        server.close()
+
+
 def main(folder):
-    return page.run(folder, loading, unable)
+    return page.run(folder, loading, unable, lambda server, checks: not_fetched(folder, checks))
 
 
 if __name__ == "__main__":
