@@ -47,32 +47,49 @@ def timed(times, goal, what):
           f"(from {min(times):.2f} to {max(times):.2f} s)   goal: at most {goal:.1f} s")
 
 
+# Notes when Qt first draws on the page's canvas: the window's first frame. A screenshot
+# could tell only to within the time it takes, a tenth of a second or more.
+FIRST_DRAW = """
+for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+    for (const name of ["drawArrays", "drawElements"]) {
+        const draw = kind.prototype[name];
+        kind.prototype[name] = function (...args) {
+            if (this.canvas.id === "screen" && window.firstDraw === undefined)
+                window.firstDraw = performance.now();
+            return draw.apply(this, args);
+        };
+    }
+}"""
+
+
+def first_draw(driver, address):
+    """Seconds from asking for the page until the window is drawn, or None."""
+    driver.get(address)
+    drawn = page.wait_for(lambda: driver.execute_script("return window.firstDraw"), 60, interval=0.05)
+    game = page.Game(driver)
+    return drawn / 1000 if drawn and page.wait_for(game.shown, 30) else None
+
+
 def until_drawn(folder, runs=5):
-    """Seconds from asking for the page until the window shows: on a first visit, each
+    """Seconds from asking for the page until the window is drawn: on a first visit, each
     in a new browser; on later visits, in one browser that has been there before, with
     what its worker and its compiled-code cache keep."""
     server = page.Server(str(folder))
     first, later = [], []
     for _ in range(runs):
         with page.browser() as driver:
-            started = time.monotonic()
-            game = page.Game(driver, server.address)
-            if page.wait_for(game.shown, 60, interval=0.01):
-                first.append(time.monotonic() - started)
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_DRAW})
+            first.append(first_draw(driver, server.address))
     with page.browser() as driver:
-        game = page.Game(driver, server.address)
-        page.wait_for(game.shown, 60)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_DRAW})
+        first_draw(driver, server.address)
         page.wait_for(lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 30)
-        for _ in range(runs + 1):
-            started = time.monotonic()
-            driver.get(server.address)
-            if page.wait_for(game.shown, 60, interval=0.01):
-                later.append(time.monotonic() - started)
-        # The first of them makes the browser's caches of compiled code, the rest use them.
-        later = later[1:]
+        # The first load after it makes the browser's caches of compiled code, the rest
+        # use them.
+        later = [first_draw(driver, server.address) for _ in range(runs + 1)][1:]
     server.close()
-    timed(first, GOAL_FIRST, "on a first visit")
-    timed(later, GOAL_LATER, "on a later visit")
+    timed([time for time in first if time], GOAL_FIRST, "on a first visit")
+    timed([time for time in later if time], GOAL_LATER, "on a later visit")
 
 
 def browser_cpu_seconds():

@@ -21,17 +21,18 @@ make_emsdk
 # static web server gives. Left out besides, as the program would carry them for nothing:
 # the MIME types' database (330 kB, compressed already), the styles but the page's own
 # (Fusion), the widgets that only Qt's accessibility and style code name (item views,
-# dialogs, graphics view, ...), the calendars but the Gregorian one, time zones, and
-# SHA-3 unrolled for speed.
+# dialogs, ...), the calendars but the Gregorian one, time zones, and SHA-3 unrolled for
+# speed. (Qt 6.4.2 does not build without its graphics view, the main window its tool
+# bar needs, or the XPM images its drag and drop needs: some files take them for granted.)
 build_qtbase() {
     apply_patch qtbase-wasm-without-faces "$qtbase_src"
     apply_patch qtbase-wasm-decorations-only-with-frame "$qtbase_src"
     local unused=(mimetype-database sha3-fast hijricalendar jalalicalendar timezone
-        movie imageformat_xpm imageformat_ppm imageformat_xbm ico picture standarditemmodel filesystemmodel
+        movie imageformat_ppm imageformat_xbm ico picture standarditemmodel filesystemmodel
         undocommand undostack undogroup systemtrayicon
-        style-windows style-stylesheet graphicsview graphicseffect itemviews filedialog fontdialog colordialog
-        inputdialog errormessage progressdialog wizard calendarwidget datetimeedit mdiarea dockwidget mainwindow
-        toolbar toolbox tabwidget tabbar fontcombobox combobox keysequenceedit lcdnumber dial splashscreen
+        style-windows style-stylesheet graphicseffect itemviews filedialog fontdialog colordialog
+        inputdialog errormessage progressdialog wizard calendarwidget datetimeedit mdiarea dockwidget
+        toolbox tabwidget tabbar fontcombobox combobox keysequenceedit lcdnumber dial splashscreen
         commandlinkbutton textbrowser syntaxhighlighter undoview splitter)
     mkdir -p "$work/qtbase-build"
     (cd "$work/qtbase-build" && logged_step "$work/qtbase-configure.log" "Configuring Qt's base" \

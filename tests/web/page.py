@@ -124,8 +124,11 @@ def console(driver):
 class Game(Screen):
     """The game in the page: where its canvas is, what it shows, and input on it."""
 
-    def __init__(self, driver, address, until_loaded=True):
+    def __init__(self, driver, address=None, until_loaded=True):
+        """The game at address, or in the page the browser shows already."""
         self.driver = driver
+        if address is None:
+            return
         if until_loaded:
             driver.get(address)
         else:
