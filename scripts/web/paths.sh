@@ -7,10 +7,7 @@
 # runs in, for the scripts that build it and the tests that use it. Sourced, not run.
 qt_version=6.4.2
 qt_target=wasm32-emscripten
-# Named after how it is built too (the script that builds it and the patches it applies),
-# so that a changed recipe builds Qt anew instead of using a cache built otherwise.
-qt_recipe=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && cat web/qt.sh qt/patches/qtbase-wasm-*.patch | sha256sum | cut -c1-8)
-qt_cache="${ZIELFELD_WEB_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/qt-$qt_version-$qt_target-$qt_recipe}"
+qt_cache="${ZIELFELD_WEB_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/qt-$qt_version-$qt_target}"
 qt_prefix="$qt_cache/prefix"
 # Written last, so that an interrupted build is never taken for a finished one.
 qt_ready="$qt_cache/ready"
