@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the page and the benchmark for the web browser and measures, in headless
-# Chromium on 127.0.0.1: the bytes a player's browser fetches, raw and compressed with
-# gzip and with brotli; the time from asking for the page until the window is drawn;
-# and, each for N seconds (10 unless given), the game's ticks at 1 ms against a bare
-# 1 ms timer in the page, with the CPU the browser spends meanwhile:
+# Chromium on 127.0.0.1, each beside its goal: the bytes a player's browser fetches, raw
+# and compressed with gzip and with brotli; the time from asking for the page until the
+# window is drawn, on a first and on a later visit; and, each for N seconds (10 unless
+# given), the game's ticks at 1 ms against a bare 1 ms timer and the anchor in the page,
+# with the CPU the browser spends meanwhile:
 #   web.sh [--seconds N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
