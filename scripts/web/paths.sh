@@ -7,7 +7,11 @@
 # runs in, for the scripts that build it and the tests that use it. Sourced, not run.
 qt_version=6.4.2
 qt_target=wasm32-emscripten
-qt_cache="${ZIELFELD_WEB_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/qt-$qt_version-$qt_target}"
+# Named after how it is built too (the script that builds it and the patches it applies),
+# so that a changed recipe builds Qt anew instead of using a cache built otherwise.
+qt_recipe=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." \
+    && sed -n 's|^ *apply_patch \([a-z0-9-]*\) .*|qt/patches/\1.patch|p' web/qt.sh | xargs cat web/qt.sh | sha256sum | cut -c1-8)
+qt_cache="${ZIELFELD_WEB_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/qt-$qt_version-$qt_target-$qt_recipe}"
 qt_prefix="$qt_cache/prefix"
 # Written last, so that an interrupted build is never taken for a finished one.
 qt_ready="$qt_cache/ready"
@@ -31,4 +35,12 @@ make_emsdk() {
     ln -sfn /usr/share/emscripten/wrapper "$emscripten/emcc"
     ln -sfn /usr/share/emscripten/wrapper "$emscripten/em++"
     ln -sfn "$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake" "$emscripten/cmake/Modules/Platform/Emscripten.cmake"
+}
+
+# Lets the build in FOLDER start anew where it was made with another Qt for WebAssembly
+# (one built otherwise), as CMake keeps using the Qt it found first: forget_other_qt FOLDER.
+forget_other_qt() {
+    if [ -f "$1/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$1/CMakeCache.txt"; then
+        rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
+    fi
 }

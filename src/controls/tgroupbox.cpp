@@ -4,7 +4,6 @@
 #include "tgroupbox.h"
 
 #include <QFontMetrics>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
@@ -21,17 +20,14 @@ TGroupBox::TGroupBox(QWidget *parent)
 {
 }
 
-void TGroupBox::paintEvent(QPaintEvent *event)
+void TGroupBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int lineTop = metrics.height() / 2;
     qDrawShadeRect(&painter, QRect(0, lineTop, width(), height() - lineTop), palette(), true, 1);
 
-    // The caption is measured and drawn only where its band is drawn again: images
-    // moving inside a group box have it repainted up to sixty times a second, seldom
-    // along its top.
-    if (title().isEmpty() || event->rect().top() >= metrics.height())
+    if (title().isEmpty())
         return;
     const QRect caption(captionIndent, 0, metrics.horizontalAdvance(title()) + 2 * captionPadding, metrics.height());
     painter.fillRect(caption, palette().brush(backgroundRole()));
