@@ -20,8 +20,6 @@ esac
 bash scripts/web.sh >/dev/null
 bash scripts/setup.sh web-test
 source scripts/web/paths.sh
-forget_other_qt build-web-bench
-cmake -S . -B build-web-bench -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
-    -DZIELFELD_BUILD_BENCHMARK=ON -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+configure_web . build-web-bench -DBUILD_TESTING=OFF -DZIELFELD_BUILD_BENCHMARK=ON >/dev/null
 cmake --build build-web-bench --target tickbench >/dev/null
 /usr/bin/python3 bench/web.py build-web/zielfeld-web build-web-bench/bench "$seconds"

@@ -27,10 +27,7 @@ done
 bash scripts/setup.sh web-build
 bash scripts/web/qt.sh "${archive[@]}"
 source scripts/web/paths.sh
-forget_other_qt "$build"
-# Qt's toolchain file for this Qt, which goes on to Emscripten's.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+configure_web . "$build" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 page="$build/zielfeld-web"

@@ -37,10 +37,16 @@ make_emsdk() {
     ln -sfn "$EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake" "$emscripten/cmake/Modules/Platform/Emscripten.cmake"
 }
 
-# Lets the build in FOLDER start anew where it was made with another Qt for WebAssembly
-# (one built otherwise), as CMake keeps using the Qt it found first: forget_other_qt FOLDER.
-forget_other_qt() {
-    if [ -f "$1/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$1/CMakeCache.txt"; then
-        rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
+# Configures the build in FOLDER of the sources in SOURCES for the web, with Qt's toolchain
+# file for this Qt (which goes on to Emscripten's) and the CMake options given. A build
+# made with another Qt for WebAssembly (one built otherwise) starts anew, as CMake keeps
+# using the Qt it found first: configure_web SOURCES FOLDER [OPTION...].
+configure_web() {
+    local sources=$1 folder=$2
+    shift 2
+    if [ -f "$folder/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt_prefix/lib/cmake/Qt6" "$folder/CMakeCache.txt"; then
+        rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
     fi
+    cmake -S "$sources" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" "$@"
 }

@@ -11,9 +11,7 @@ sources=$1 web=$2
 source "$(dirname "$0")/common.sh"
 require_page
 build="$web/faults"
-forget_other_qt "$build"
-cmake -S "$sources" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >"$web/faults.log" 2>&1 \
+configure_web "$sources" "$build" -DBUILD_TESTING=ON >"$web/faults.log" 2>&1 \
     && cmake --build "$build" --parallel "$(nproc)" --target faultpage >>"$web/faults.log" 2>&1 \
     || { echo "FAIL: the program with faults did not build:"; tail -n 30 "$web/faults.log"; exit 1; }
 page="$build/page"
