@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QPixmap>
+#include <QString>
 
 // A framed container with a caption. It draws an etched frame with the caption set into
 // its top line and leaves its inside unfilled: some Qt styles shade the inside of a
@@ -18,4 +20,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void drawCaption(QPainter &painter, const QRect &caption) const;
+
+    // The caption on the window's face, as drawn last. Whatever moves inside the box
+    // has it drawn again beneath, up to sixty times a second; laying its text out anew
+    // each time was a tenth of all the game's work at its fastest speed.
+    QPixmap captionPlate;
+    QString plateCaption;
 };

@@ -6,10 +6,22 @@
 #include "timage.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
+
+namespace {
+
+// What of an image the canvas is to show, on its area.
+QRect shownArea(const TImage *image, const QRect &canvas)
+{
+    return image->isVisible() ? image->geometry() & canvas : QRect();
+}
+
+} // namespace
 
 ImageCanvas *ImageCanvas::of(QWidget *container)
 {
@@ -35,9 +47,14 @@ void ImageCanvas::add(TImage *image)
     stack.append(image);
     connect(image, &QObject::destroyed, this, [this, image] {
         stack.removeOne(image);
-        movedImages.remove(image);
+        traces.remove(image);
     });
-    invalidate(image->geometry());
+    changed();
+}
+
+void ImageCanvas::changed()
+{
+    invalidate(QRect());
 }
 
 void ImageCanvas::invalidate(const QRect &area)
@@ -50,24 +67,33 @@ void ImageCanvas::invalidate(const QRect &area)
     flushTimer.start(int(qMax<qint64>(0, framePeriod() - sinceFlush.elapsed())));
 }
 
-void ImageCanvas::moved(TImage *image, const QRect &area)
-{
-    if (QAccessible::isActive())
-        movedImages.insert(image);
-    if (!area.isEmpty() || !movedImages.isEmpty())
-        invalidate(area);
-}
-
+// Where an image passed between two frames was never drawn, so it is not drawn over.
 void ImageCanvas::flush()
 {
-    update(pending);
+    QRect area = pending;
+    for (const TImage *image : std::as_const(stack)) {
+        const QRect drawn = traces.value(image).drawn;
+        const QRect shown = shownArea(image, rect());
+        if (drawn != shown)
+            area |= drawn | shown;
+    }
+    update(area);
     pending = QRect();
     sinceFlush.restart();
-    for (TImage *image : std::as_const(movedImages)) {
+    if (QAccessible::isActive())
+        announceMoves();
+}
+
+void ImageCanvas::announceMoves()
+{
+    for (TImage *image : std::as_const(stack)) {
+        QRect &announced = traces[image].announced;
+        if (announced == image->geometry())
+            continue;
+        announced = image->geometry();
         QAccessibleEvent event(image, QAccessible::LocationChanged);
         QAccessible::updateAccessibility(&event);
     }
-    movedImages.clear();
 }
 
 qint64 ImageCanvas::framePeriod() const
@@ -98,10 +124,23 @@ bool ImageCanvas::eventFilter(QObject *watched, QEvent *event)
 void ImageCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect exposed = event->rect();
+    const QRegion &exposed = event->region();
+    // A picture of the canvas taken elsewhere (QWidget::grab) changes nothing on the screen.
+    QBackingStore *screenCopy = backingStore();
+    const bool onScreen = screenCopy && painter.paintEngine()->paintDevice() == screenCopy->paintDevice();
     for (TImage *image : std::as_const(stack)) {
-        if (image->isVisible() && image->geometry().intersects(exposed))
+        const QRect shown = shownArea(image, rect());
+        if (exposed.intersects(shown))
             image->paint(painter);
+        if (!onScreen)
+            continue;
+        // A paint that did not reach all of the image's old and new place leaves pieces
+        // of either, to be drawn over with the next frame.
+        QRect &drawn = traces[image].drawn;
+        if (QRegion(drawn | shown).subtracted(exposed).isEmpty())
+            drawn = shown;
+        else
+            drawn |= shown & exposed.boundingRect();
     }
 }
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QRect>
-#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,8 +18,9 @@ class TImage;
 // It paints the images in creation order, so later ones cover earlier ones, and gives a
 // click to the last shown image under the pointer; elsewhere the click passes through.
 //
-// Images may move far more often than a screen can show; changes are gathered and
-// drawn at most once per refresh of the screen.
+// Images may move far more often than a screen can show. A move only asks for the next
+// frame; once a frame, the canvas compares where each image stands with where it drew
+// it, and draws again where they differ.
 class ImageCanvas : public QWidget
 {
     Q_OBJECT
@@ -31,10 +32,11 @@ public:
     void add(TImage *image);
     // The images in the order they are drawn.
     const QList<TImage *> &images() const { return stack; }
+    // An image moved, or was shown or hidden: it is drawn where it stands with the next
+    // frame, and listening assistive technology then learns of its new place.
+    void changed();
+    // Has area drawn again with the next frame, though nothing moved there.
     void invalidate(const QRect &area);
-    // An image moved: area is to be drawn again, and listening assistive technology
-    // learns of the new place, at most once a frame.
-    void moved(TImage *image, const QRect &area);
     TImage *imageAt(const QPoint &position) const;
 
 protected:
@@ -44,12 +46,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    // What the canvas last did with an image.
+    struct Traces
+    {
+        // Bounds whatever of the image the screen may still show.
+        QRect drawn;
+        // Where assistive technology was last told it stands.
+        QRect announced;
+    };
+
     explicit ImageCanvas(QWidget *container);
     void flush();
+    void announceMoves();
     qint64 framePeriod() const;
 
     QList<TImage *> stack;
-    QSet<TImage *> movedImages;
+    QHash<const TImage *, Traces> traces;
     QPointer<TImage> pressed;
     QRect pending;
     QTimer flushTimer;

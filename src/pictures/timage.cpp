@@ -45,9 +45,8 @@ void TImage::setGeometry(const QRect &geometry)
 {
     if (geometry == frame)
         return;
-    const QRect before = frame;
     frame = geometry;
-    canvas->moved(this, visible ? before | geometry : QRect());
+    canvas->changed();
 }
 
 void TImage::setVisible(bool shown)
@@ -55,7 +54,7 @@ void TImage::setVisible(bool shown)
     if (shown == visible)
         return;
     visible = shown;
-    canvas->invalidate(frame);
+    canvas->changed();
     if (QAccessible::isActive()) {
         QAccessible::State changed;
         changed.invisible = true;
