@@ -108,11 +108,48 @@ def browser_cpu_seconds():
     return total / ticks
 
 
+# The size of the canvas, Qt's screen, in the benchmark's page.
+SCREEN = (1000, 700)
+
+# The least a page does to show a new picture with every frame of the screen: a WebGL
+# canvas of the same size, without Qt, cleared to another colour sixty times a second.
+# What the browser spends on it, any page that shows each jump of the game spends too.
+LEAST = f"""<!doctype html><meta charset="utf-8"><body style="margin:0">
+<canvas id="screen" width="{SCREEN[0]}" height="{SCREEN[1]}"></canvas><script>
+const gl = document.getElementById("screen").getContext("webgl", {{alpha: false, antialias: false}});
+window.frames = 0;
+(function frame() {{
+    gl.clearColor(window.frames % 2, 0.5, 0.5, 1);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    ++window.frames;
+    requestAnimationFrame(frame);
+}})();
+</script>"""
+
+
+def least_page(seconds):
+    """The frames a second of the least page, and the CPU seconds a second that the
+    browser spent on it."""
+    with tempfile.TemporaryDirectory() as folder:
+        pathlib.Path(folder, "index.html").write_text(LEAST)
+        server = page.Server(folder)
+        with page.browser() as driver:
+            driver.get(server.address)
+            page.wait_for(lambda: driver.execute_script("return window.frames > 60"), 30, interval=0.05)
+            frames, cpu, started = driver.execute_script("return window.frames"), browser_cpu_seconds(), time.monotonic()
+            time.sleep(seconds)
+            frames = driver.execute_script("return window.frames") - frames
+            elapsed = time.monotonic() - started
+            used = (browser_cpu_seconds() - cpu) / elapsed
+        server.close()
+    return frames / elapsed, used
+
+
 def run_mode(folder, mode, seconds):
     """Runs one of the benchmark's modes in the page; its line of figures and the CPU
     seconds a second that the browser spent while it measured."""
     html = ('<!doctype html><meta charset="utf-8"><body style="margin:0">'
-            '<canvas id="screen" style="width:1000px;height:700px"></canvas>'
+            f'<canvas id="screen" style="width:{SCREEN[0]}px;height:{SCREEN[1]}px"></canvas>'
             f'<script src="qtloader.js"></script><script>var zielfeldBench = "{mode} {seconds}";'
             'QtLoader({canvasElements: [document.getElementById("screen")]}).loadEmscriptenModule("tickbench");'
             '</script>')
@@ -145,6 +182,9 @@ def ticks(bench, seconds):
             goal = f"   goal: at most {GOAL_CPU:.2f}" if mode == "game" else ""
             # The page cannot read its own CPU time: the browser's processes are read.
             print(f"  {re.sub(r'CPU s/s +[0-9.]+ +', '', figures)}   browser CPU s/s {used:.3f}{goal}")
+    frames, used = least_page(seconds)
+    print(f"  least  ticks/s       -   frames/s {frames:6.1f}   browser CPU s/s {used:.3f}"
+          "   (a page without Qt, its canvas drawn anew each frame)")
 
 
 def main(page_folder, bench_folder, seconds):
@@ -152,7 +192,7 @@ def main(page_folder, bench_folder, seconds):
     page.require_browser()
     sizes(folder)
     until_drawn(folder)
-    print(f"{seconds} seconds each on {os.cpu_count()} cores, headless Chromium drawing WebGL in software:")
+    print(f"{seconds} seconds each on {len(os.sched_getaffinity(0))} cores, headless Chromium drawing WebGL in software:")
     ticks(bench, seconds)
 
 

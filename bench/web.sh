@@ -7,19 +7,26 @@
 # and compressed with gzip and with brotli; the time from asking for the page until the
 # window is drawn, on a first and on a later visit; and, each for N seconds (10 unless
 # given), the game's ticks at 1 ms against a bare 1 ms timer and the anchor in the page,
-# with the CPU the browser spends meanwhile:
-#   web.sh [--seconds N]
+# with the CPU the browser spends meanwhile, beside a page without Qt that draws its
+# canvas anew each frame. With --cores N, the browser runs on the first N cores only:
+# the browser's software WebGL works with as many threads as it finds cores, so its
+# figures are those of a machine with that many.
+#   web.sh [--seconds N] [--cores N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+usage() { echo "usage: web.sh [--seconds N] [--cores N]" >&2; exit 2; }
 seconds=10
-case "${1:-}" in
-    --seconds) seconds=$2 ;;
-    "") ;;
-    *) echo "usage: web.sh [--seconds N]" >&2; exit 2 ;;
-esac
+cores=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --seconds) [ $# -ge 2 ] || usage; seconds=$2; shift 2 ;;
+        --cores) [ $# -ge 2 ] && [ "$2" -gt 0 ] 2>/dev/null || usage; cores=(taskset --cpu-list "0-$(($2 - 1))"); shift 2 ;;
+        *) usage ;;
+    esac
+done
 bash scripts/web.sh >/dev/null
 bash scripts/setup.sh web-test
 source scripts/web/paths.sh
 configure_web . build-web-bench -DBUILD_TESTING=OFF -DZIELFELD_BUILD_BENCHMARK=ON >/dev/null
 cmake --build build-web-bench --target tickbench >/dev/null
-/usr/bin/python3 bench/web.py build-web/zielfeld-web build-web-bench/bench "$seconds"
+"${cores[@]}" /usr/bin/python3 bench/web.py build-web/zielfeld-web build-web-bench/bench "$seconds"

@@ -28,6 +28,7 @@ make_emsdk
 build_qtbase() {
     apply_patch qtbase-wasm-without-faces "$qtbase_src"
     apply_patch qtbase-wasm-decorations-only-with-frame "$qtbase_src"
+    apply_patch qtbase-wasm-antialias-on-request "$qtbase_src"
     apply_patch qtbase-without-item-views "$qtbase_src"
     local unused=(mimetype-database sha3-fast hijricalendar jalalicalendar timezone
         movie imageformat_ppm imageformat_xbm ico picture standarditemmodel filesystemmodel
