@@ -52,14 +52,14 @@ void ImageCanvas::add(TImage *image)
     changed();
 }
 
-void ImageCanvas::changed()
-{
-    invalidate(QRect());
-}
-
 void ImageCanvas::invalidate(const QRect &area)
 {
     pending |= area;
+    changed();
+}
+
+void ImageCanvas::changed()
+{
     if (flushTimer.isActive())
         return;
     // Drawn once the handler that moved the images has returned, and not sooner than
