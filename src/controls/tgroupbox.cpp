@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include <cmath>
+
 namespace {
 
 const int captionIndent = 8;
@@ -30,20 +32,34 @@ void TGroupBox::paintEvent(QPaintEvent *)
     if (title().isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    if (plateCaption != title() || captionPlate.devicePixelRatio() != ratio) {
-        const QSize size(fontMetrics().horizontalAdvance(title()) + 2 * captionPadding, fontMetrics().height());
-        captionPlate = QPixmap(size * ratio);
+    if (laidOutTitle != title() || laidOutRatio != ratio)
+        layOutCaption(ratio);
+    if (captionPlate.isNull())
+        drawCaption(painter, captionArea);
+    else
+        painter.drawPixmap(captionArea.topLeft(), captionPlate);
+}
+
+// A copy lines up with the screen's pixels at a whole pixel ratio only; at another, the
+// caption is drawn anew each time, as a copy would fall between pixels.
+void TGroupBox::layOutCaption(qreal ratio)
+{
+    const QFontMetrics metrics = fontMetrics();
+    captionArea = QRect(captionIndent, 0, metrics.horizontalAdvance(title()) + 2 * captionPadding, metrics.height());
+    captionPlate = QPixmap();
+    if (ratio == std::floor(ratio)) {
+        captionPlate = QPixmap(captionArea.size() * ratio);
         captionPlate.setDevicePixelRatio(ratio);
         QPainter plate(&captionPlate);
         plate.setFont(font());
-        drawCaption(plate, QRect(QPoint(0, 0), size));
-        plateCaption = title();
+        drawCaption(plate, QRect(QPoint(0, 0), captionArea.size()));
     }
-    painter.drawPixmap(captionIndent, 0, captionPlate);
+    laidOutTitle = title();
+    laidOutRatio = ratio;
 }
 
-// The face beneath the caption is the window's, a solid colour, so the plate is opaque
-// and the text on it is drawn as it would be on the window itself.
+// The face beneath the caption is the window's, a solid colour, so the copy is opaque
+// and the text on it is drawn as it is on the window itself.
 void TGroupBox::drawCaption(QPainter &painter, const QRect &caption) const
 {
     painter.fillRect(caption, palette().brush(backgroundRole()));
@@ -57,7 +73,7 @@ void TGroupBox::changeEvent(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::EnabledChange:
     case QEvent::StyleChange:
-        plateCaption.clear();
+        laidOutTitle.clear();
         break;
     default:
         break;

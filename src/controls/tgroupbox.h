@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 // A framed container with a caption. It draws an etched frame with the caption set into
@@ -23,11 +24,16 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void layOutCaption(qreal ratio);
     void drawCaption(QPainter &painter, const QRect &caption) const;
 
-    // The caption on the window's face, as drawn last. Whatever moves inside the box
-    // has it drawn again beneath, up to sixty times a second; laying its text out anew
-    // each time was a tenth of all the game's work at its fastest speed.
+    // The caption as last laid out, for the title and the pixel ratio it was laid out
+    // for. Whatever moves inside the box has it drawn again beneath, up to sixty times a
+    // second; laying its text out anew each time was a tenth of all the game's work at
+    // its fastest speed.
+    QString laidOutTitle;
+    qreal laidOutRatio = 0;
+    QRect captionArea;
+    // A copy of the caption as drawn, where the screen's pixels line up with it.
     QPixmap captionPlate;
-    QString plateCaption;
 };
