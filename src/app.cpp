@@ -2,21 +2,22 @@
 // SPDX-License-Identifier: MIT
 
 #include "eventhandler.h"
+#include "eventview.h"
 #include "programoptions.h"
 #include "tapplication.h"
 
-#include <optional>
-
-// The game takes no options but those that tell of it; Qt's entry point on Windows calls
-// main with its arguments.
+// The game takes no options but those that tell of it and the one that opens its events
+// view; Qt's entry point on Windows calls main with its arguments.
 int main(int argc, char **argv)
 {
-    if (const std::optional<int> ended = ProgramOptions::answer(argc, argv, ZIELFELD_VERSION))
-        return *ended;
+    const ProgramOptions::Choice options = ProgramOptions::read(argc, argv, ZIELFELD_VERSION);
+    if (options.ended)
+        return *options.ended;
     TApplication Application("zielfeld");
     Application.setTitle(QStringLiteral("Zielfeld"));
     Application.setDesktopId(QStringLiteral(ZIELFELD_APP_ID));
     Application.setIcon(QStringLiteral(":/assets/icon.svg"));
     Application.CreateForm(Form1);
+    EventView::offer(Form1, options.showEvents);
     return Application.Run();
 }

@@ -12,11 +12,11 @@
 
 namespace ProgramOptions {
 
-std::optional<int> answer(int argc, char **argv, const char *version)
+Choice read(int argc, char **argv, const char *version)
 {
     // Without options the game starts at once, with no application object before its own.
     if (argc < 2)
-        return std::nullopt;
+        return {};
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QLatin1String(version));
     QTranslator qtTexts;
@@ -34,13 +34,16 @@ std::optional<int> answer(int argc, char **argv, const char *version)
                                   QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption events(QStringLiteral("ereignisse"),
+                                    QStringLiteral("Zeigt neben dem Spiel jedes Ereignis, wie es eintritt (auch F12)."));
+    parser.addOption(events);
     // Whatever else the command line holds, Qt's options among it, changes nothing.
     parser.parse(application.arguments());
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(versionOption))
         parser.showVersion();
-    return std::nullopt;
+    return {std::nullopt, parser.isSet(events)};
 }
 
 } // namespace ProgramOptions

@@ -14,24 +14,67 @@ void printError(const QString &message)
 }
 
 EventSource::ErrorReport errorReport = printError;
+EventObserver *observer = nullptr;
 
 } // namespace
+
+bool EventCall::deliver() const
+{
+    auto handler = source->handlers.find(event);
+    if (handler == source->handlers.end() || !source->raisesEvents())
+        return false;
+    source->runHandler(*handler, sender);
+    sender->metaObject()->method(event).invoke(sender, Qt::DirectConnection, Q_ARG(QObject *, sender));
+    return true;
+}
 
 void EventSource::setErrorReport(ErrorReport report)
 {
     errorReport = report;
 }
 
-void EventSource::bindEvent(const QMetaMethod &event, QObject *receiver, const QMetaMethod &handler)
+void EventSource::setObserver(EventObserver *watcher)
 {
-    handlers.insert(event.methodIndex(), {receiver, handler});
+    observer = watcher;
 }
 
-void EventSource::callHandler(const QMetaMethod &event, QObject *sender) const noexcept
+EventObserver *EventSource::currentObserver()
 {
-    const Handler handler = handlers.value(event.methodIndex());
-    if (!handler.receiver)
-        return;
+    return observer;
+}
+
+void EventSource::bindEvent(const QMetaMethod &event, QObject *receiver, const QMetaMethod &handler)
+{
+    handlers.insert(event.methodIndex(), {receiver, handler, 0});
+}
+
+quint64 EventSource::callCount(int event) const
+{
+    return handlers.value(event).calls;
+}
+
+bool EventSource::callHandler(const QMetaMethod &event, QObject *sender) noexcept
+{
+    auto handler = handlers.find(event.methodIndex());
+    if (handler == handlers.end())
+        return true;
+    if (!observer) {
+        runHandler(*handler, sender);
+        return true;
+    }
+    const EventCall call{this, sender, event.methodIndex()};
+    if (!observer->beforeHandler(call))
+        return false;
+    runHandler(*handler, sender);
+    // The handler may have ended the watch, in an event loop of its own (an error box).
+    if (observer)
+        observer->afterHandler(call);
+    return true;
+}
+
+void EventSource::runHandler(Handler &handler, QObject *sender) noexcept
+{
+    ++handler.calls;
     try {
         handler.method.invoke(handler.receiver, Qt::DirectConnection, Q_ARG(QObject*, sender));
     } catch (const std::exception &error) {

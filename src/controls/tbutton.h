@@ -21,6 +21,8 @@ public:
     void setCaption(const QString &caption);
     // The letter key that presses this button, or 0 when its caption has none.
     int accelerator() const;
+    // A button that is disabled or hidden takes no clicks.
+    bool raisesEvents() const override { return isEnabled() && isVisible(); }
 
 signals:
     void OnClick(QObject *Sender);

@@ -33,6 +33,8 @@ public:
     void setPageSize(int size) { page = size; }
     int position() const { return value(); }
     void setPosition(int position) { setValue(position); }
+    // A bar that is disabled or hidden does not move.
+    bool raisesEvents() const override { return isEnabled() && isVisible(); }
 
 signals:
     void OnChange(QObject *Sender);

@@ -25,6 +25,8 @@ public:
     void setEnabled(bool on);
     int interval() const { return milliseconds; }
     void setInterval(int newInterval);
+    // A timer that is off does not tick.
+    bool raisesEvents() const override { return enabled && milliseconds > 0; }
 
 signals:
     void OnTimer(QObject *Sender);

@@ -16,9 +16,14 @@ void loadLayout(TForm &form, QIODevice &device, const QString &source)
 
 void loadLayout(TForm &form)
 {
-    const QString source = QStringLiteral(":/layouts/%1.xml").arg(form.metaObject()->className());
-    QFile file(source);
+    QFile file;
+    openStoredLayout(form, file);
+    loadLayout(form, file, file.fileName());
+}
+
+void openStoredLayout(const TForm &form, QFile &file)
+{
+    file.setFileName(QStringLiteral(":/layouts/%1.xml").arg(form.metaObject()->className()));
     if (!file.open(QIODevice::ReadOnly))
-        throw LayoutError(QStringLiteral("Das Layout %1 fehlt.").arg(source));
-    loadLayout(form, file, source);
+        throw LayoutError(QStringLiteral("Das Layout %1 fehlt.").arg(file.fileName()));
 }

@@ -55,6 +55,8 @@ public:
     QRect geometry() const { return frame; }
     void paint(QPainter &painter);
     void click();
+    // A hidden image raises nothing.
+    bool raisesEvents() const override { return visible; }
 
 signals:
     void OnClick(QObject *Sender);

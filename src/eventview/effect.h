@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// What one handler changed in the controls, kept without text and without allocating,
+// as it is recorded for every event: which images moved, appeared or disappeared (one
+// bit each, by their number in ControlState), and the first few other values that
+// changed, with their values before and after.
+struct Effect
+{
+    struct Change
+    {
+        // An index into ControlState's watched values.
+        quint16 watched = 0;
+        qint32 before = 0;
+        qint32 after = 0;
+    };
+    static constexpr int changesKept = 8;
+
+    quint64 moved = 0;
+    quint64 shown = 0;
+    quint64 hidden = 0;
+    std::array<Change, changesKept> changes{};
+    quint8 changeCount = 0;
+    // Changes beyond those kept, which the words of the effect only count.
+    quint8 changesLost = 0;
+
+    bool isEmpty() const { return !moved && !shown && !hidden && !changeCount && !changesLost; }
+};

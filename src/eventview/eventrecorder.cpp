@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "eventrecorder.h"
+
+#include "layoutoutline.h"
+#include "ttimer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Taken when the program is loaded, before main runs.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
+
+} // namespace
+
+EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &state)
+    : state(state)
+    , ring(kept)
+    , latest(outline.bindings().size())
+    , raised(outline.controls().size())
+{
+    const QList<LayoutOutline::Binding> &list = outline.bindings();
+    for (int index = 0; index < list.size(); ++index) {
+        const LayoutOutline::Binding &binding = list.at(index);
+        QObject *object = outline.controls().at(binding.control).object;
+        const auto *source = dynamic_cast<const EventSource *>(object);
+        bindings.insert({source, binding.eventIndex}, index);
+        bindingControl.append(binding.control);
+        bindingTicks.append(qobject_cast<TTimer *>(object) != nullptr);
+        if (source)
+            callsCounted += source->callCount(binding.eventIndex);
+    }
+    // Room enough for a click on every control and the ticks of every timer; more only
+    // where a player drags the speed bar while the game is held.
+    waiting.reserve(1024);
+    EventSource::setObserver(this);
+}
+
+EventRecorder::~EventRecorder()
+{
+    // A view closed is deleted later, maybe after the next one has opened.
+    if (EventSource::currentObserver() == this)
+        EventSource::setObserver(nullptr);
+}
+
+qint64 EventRecorder::sinceStart()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - programStart).count();
+}
+
+int EventRecorder::bindingOf(const EventCall &call) const
+{
+    return bindings.value({call.source, call.event}, -1);
+}
+
+bool EventRecorder::beforeHandler(const EventCall &call)
+{
+    const int binding = bindingOf(call);
+    if (held && !stepping && binding >= 0) {
+        wait(call, binding);
+        return false;
+    }
+    stepping = false;
+    begin();
+    return true;
+}
+
+void EventRecorder::afterHandler(const EventCall &call)
+{
+    finish(bindingOf(call));
+}
+
+void EventRecorder::begin()
+{
+    if (depth < deepest) {
+        state.read(before[depth]);
+        startedAt[depth] = sinceStart();
+    }
+    ++depth;
+}
+
+void EventRecorder::finish(int binding)
+{
+    // A watch installed while a handler ran saw no beginning.
+    if (depth == 0)
+        return;
+    --depth;
+    if (depth >= deepest || binding < 0)
+        return;
+    Effect effect;
+    state.read(after);
+    state.compare(before[depth], after, effect);
+    append(binding, effect, startedAt[depth], sinceStart());
+}
+
+void EventRecorder::append(int binding, const Effect &effect, qint64 started, qint64 ended)
+{
+    const quint64 number = ++callsCounted;
+    latest[binding] = {number, effect};
+    raised[bindingControl[binding]] = number;
+
+    // Calls of one binding, one after another, share an entry while the form runs, as
+    // long as it has not been read.
+    if (!held && entriesWritten > readUpTo) {
+        Entry &newest = ring[(entriesWritten - 1) % kept];
+        if (newest.binding == binding) {
+            ++newest.repeat;
+            newest.ended = ended;
+            newest.effect = effect;
+            return;
+        }
+    }
+    ring[entriesWritten % kept] = {number, 1, started, ended, binding, effect};
+    ++entriesWritten;
+}
+
+EventRecorder::Batch EventRecorder::takeNew()
+{
+    Batch batch;
+    batch.end = entriesWritten;
+    batch.first = std::max(readUpTo, oldestKept());
+    batch.lost = batch.first - readUpTo;
+    readUpTo = entriesWritten;
+    return batch;
+}
+
+void EventRecorder::wait(const EventCall &call, int binding)
+{
+    if (bindingTicks[binding]) {
+        const auto same = [&call](const Waiting &waiter) {
+            return waiter.call.source == call.source && waiter.call.event == call.event;
+        };
+        if (std::any_of(waiting.cbegin(), waiting.cend(), same))
+            return;
+    }
+    waiting.push_back({call, binding});
+}
+
+bool EventRecorder::deliver(const Waiting &waiter)
+{
+    if (!waiter.call.source->raisesEvents())
+        return false;
+    begin();
+    waiter.call.deliver();
+    finish(waiter.binding);
+    return true;
+}
+
+void EventRecorder::hold()
+{
+    held = true;
+    stepping = false;
+}
+
+void EventRecorder::resume()
+{
+    held = false;
+    stepping = false;
+    // A handler that runs may raise events that wait behind these; they run too.
+    while (!waiting.empty()) {
+        const Waiting first = waiting.front();
+        waiting.erase(waiting.begin());
+        deliver(first);
+    }
+}
+
+void EventRecorder::step()
+{
+    if (!held) {
+        hold();
+        return;
+    }
+    while (!waiting.empty()) {
+        const Waiting first = waiting.front();
+        waiting.erase(waiting.begin());
+        if (deliver(first))
+            return;
+    }
+    stepping = true;
+}
+
+int EventRecorder::nextWaiting() const
+{
+    for (const Waiting &waiter : waiting) {
+        if (waiter.call.source->raisesEvents())
+            return waiter.binding;
+    }
+    return -1;
+}

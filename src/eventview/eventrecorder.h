@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "controlstate.h"
+#include "effect.h"
+#include "eventsource.h"
+
+#include <QHash>
+#include <QList>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+class LayoutOutline;
+
+// Records every bound event of a form while it is installed, as a tool that shows them
+// needs it, and holds the form between two events on request. On the game's hot path
+// it only reads the watched controls before and after the handler and writes a
+// fixed-size entry into a ring made when it was: no text, no allocation, no signal.
+// Whoever shows the entries reads them at a pace of its own (takeNew).
+//
+// While it runs, calls of one binding that follow one another between two readings
+// share one entry (the ticks of a fast timer); while it holds, each call has its own.
+class EventRecorder final : public EventObserver
+{
+public:
+    struct Entry
+    {
+        // The first call's number, counted from the program's start (1 is the first).
+        quint64 number = 0;
+        // How many calls of the binding it holds, one after another.
+        quint32 repeat = 0;
+        // When the first and the last of them ran, in nanoseconds since the start.
+        qint64 started = 0;
+        qint64 ended = 0;
+        // An index into the outline's bindings.
+        int binding = -1;
+        // What the last of them changed.
+        Effect effect;
+    };
+
+    // New entries since the last reading: [first, end) of every entry written, of which
+    // lost, older ones, were overwritten before they were read.
+    struct Batch
+    {
+        quint64 first = 0;
+        quint64 end = 0;
+        quint64 lost = 0;
+    };
+
+    // The entries kept; older ones are overwritten, and counted as dropped.
+    static constexpr quint64 kept = 10000;
+
+    // Records the events of outline's bindings, reading state; both must outlive it.
+    EventRecorder(const LayoutOutline &outline, const ControlState &state);
+    // Stops watching; what waits is dropped, as the form may be gone (resume delivers it).
+    ~EventRecorder();
+    EventRecorder(const EventRecorder &) = delete;
+    EventRecorder &operator=(const EventRecorder &) = delete;
+
+    // Nanoseconds since the program started.
+    static qint64 sinceStart();
+
+    bool beforeHandler(const EventCall &call) override;
+    void afterHandler(const EventCall &call) override;
+
+    Batch takeNew();
+    const Entry &entry(quint64 index) const { return ring[index % kept]; }
+    // Every entry written, and the oldest still kept.
+    quint64 written() const { return entriesWritten; }
+    quint64 oldestKept() const { return entriesWritten > kept ? entriesWritten - kept : 0; }
+
+    // The number of the latest call of a binding, and what it changed; 0 for none yet.
+    quint64 latestNumber(int binding) const { return latest[binding].first; }
+    const Effect &latestEffect(int binding) const { return latest[binding].second; }
+    // The number of the latest event a control of the outline raised, 0 for none yet.
+    quint64 latestRaised(int control) const { return raised[control]; }
+
+    // Holds the form between two events: handlers wait, in order, and a timer's ticks
+    // wait as one, as the ticks of a busy program do.
+    void hold();
+    // Goes on: what waits runs at once, in order.
+    void resume();
+    // Runs exactly one event: the first that waits, or else the next raised; holds
+    // first, if it ran.
+    void step();
+    bool isHeld() const { return held; }
+    // The binding of the event a step would run, -1 where none waits.
+    int nextWaiting() const;
+
+private:
+    struct Waiting
+    {
+        EventCall call;
+        int binding;
+    };
+
+    int bindingOf(const EventCall &call) const;
+    void begin();
+    void finish(int binding);
+    bool deliver(const Waiting &waiting);
+    void append(int binding, const Effect &effect, qint64 started, qint64 ended);
+    void wait(const EventCall &call, int binding);
+
+    const ControlState &state;
+    QHash<std::pair<const EventSource *, int>, int> bindings;
+    QList<int> bindingControl;
+    QList<bool> bindingTicks;
+
+    std::vector<Entry> ring;
+    quint64 entriesWritten = 0;
+    quint64 readUpTo = 0;
+    quint64 callsCounted = 0;
+
+    std::vector<std::pair<quint64, Effect>> latest;
+    std::vector<quint64> raised;
+
+    // Readings before the handlers that run, one inside another where a handler waits in
+    // an event loop of its own (an error box).
+    static constexpr int deepest = 8;
+    std::array<ControlState::Values, deepest> before{};
+    std::array<qint64, deepest> startedAt{};
+    ControlState::Values after{};
+    int depth = 0;
+
+    bool held = false;
+    bool stepping = false;
+    std::vector<Waiting> waiting;
+};

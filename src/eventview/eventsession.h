@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "controlstate.h"
+#include "eventrecorder.h"
+#include "eventwords.h"
+#include "layoutoutline.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class TForm;
+
+// What the events view shows of a form, whatever draws it: one row per binding of the
+// form's stored layout, its count, rate and latest effect, the log's new entries and the
+// state of holding. It records from when it is made until it is gone, and reads the
+// recorder only when asked (refresh), at the pace of whoever shows it.
+class EventSession
+{
+public:
+    enum Column { Source, Event, Handler, Count, Rate, Latest, Columns };
+
+    // Throws LayoutError where the form's stored layout cannot be read again.
+    explicit EventSession(const TForm &form);
+
+    const LayoutOutline &outline() const { return layout; }
+    const EventWords &words() const { return wording; }
+    EventRecorder &recorder() { return recording; }
+    const EventRecorder &recorder() const { return recording; }
+
+    static QString columnTitle(int column);
+    int rowCount() const { return int(rows.size()); }
+    QString cell(int row, int column) const { return rows.at(row).cells[column]; }
+
+    // Reads what happened since the last refresh into the rows, and returns the log's
+    // new entries; the rows whose cells changed are in changedRows().
+    EventRecorder::Batch refresh();
+    const QList<int> &changedRows() const { return changed; }
+
+    // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
+    QString status() const;
+    // "… 12.345 ältere verworfen", or nothing while every entry is kept.
+    QString dropped() const;
+    // Every entry kept, as a CSV file of UTF-8 text with a header row.
+    QByteArray csv() const;
+
+private:
+    struct Row
+    {
+        const EventSource *source = nullptr;
+        int event = -1;
+        quint64 latestShown = 0;
+        // The counts of the last second's refreshes, for the rate.
+        static constexpr int samples = 11;
+        std::array<std::pair<qint64, quint64>, samples> history{};
+        int taken = 0;
+        std::array<QString, Columns> cells;
+    };
+
+    bool refreshRow(Row &row, int binding, qint64 now);
+
+    LayoutOutline layout;
+    ControlState state;
+    EventWords wording;
+    EventRecorder recording;
+    QList<Row> rows;
+    QList<int> changed;
+};

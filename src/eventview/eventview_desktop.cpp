@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "eventview.h"
+
+#include "eventwindow.h"
+#include "layouterror.h"
+#include "tform.h"
+#include "windowplace.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+// Opens and closes the view of one form; a child of the form, it closes the view with
+// it, before the controls the view reads are gone.
+class ViewSwitch : public QObject
+{
+public:
+    explicit ViewSwitch(TForm *form)
+        : QObject(form)
+        , form(form)
+    {
+        auto *key = new QShortcut(QKeySequence(Qt::Key_F12), form);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, &ViewSwitch::toggle);
+    }
+
+    ~ViewSwitch() override { delete window; }
+
+    void toggle()
+    {
+        if (window && window->isVisible())
+            window->close();
+        else
+            open();
+    }
+
+    // A closed view is deleted later; a new one may open before.
+    void open()
+    {
+        if (window && window->isVisible())
+            return;
+        try {
+            window = new EventWindow(*form);
+        } catch (const LayoutError &error) {
+            QMessageBox::critical(form, QStringLiteral("Ereignisse – Zielfeld"), QString::fromUtf8(error.what()));
+            return;
+        }
+        auto *key = new QShortcut(QKeySequence(Qt::Key_F12), window);
+        connect(key, &QShortcut::activated, this, &ViewSwitch::toggle);
+        // The game goes on when the view closes, and ends, when it is closed, with the
+        // view still open.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        // The player's keys go on reaching the game.
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        placeBeside(window, form);
+        window->show();
+    }
+
+private:
+    TForm *form;
+    QPointer<EventWindow> window;
+};
+
+} // namespace
+
+namespace EventView {
+
+void offer(TForm *form, bool open)
+{
+    if (!form)
+        return;
+    auto *view = new ViewSwitch(form);
+    // Beside the form once it is shown, when its place on the screen is known.
+    if (open)
+        QTimer::singleShot(0, view, &ViewSwitch::open);
+}
+
+} // namespace EventView

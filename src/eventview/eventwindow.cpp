@@ -1,0 +1,211 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "eventwindow.h"
+
+#include "outlinewidget.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+EventWindow::EventWindow(const TForm &form)
+    : watched(form)
+{
+    setWindowTitle(QStringLiteral("Ereignisse – Zielfeld"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    status = new QLabel(watched.status());
+    status->setAccessibleName(QStringLiteral("Zustand"));
+    auto *parts = new QSplitter(Qt::Vertical);
+    parts->addWidget(makeTable());
+    auto *lower = new QWidget;
+    auto *lowerLayout = new QHBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(makeOutline());
+    lowerLayout->addWidget(makeLog(), 1);
+    parts->addWidget(lower);
+    parts->setStretchFactor(0, 3);
+    parts->setStretchFactor(1, 2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(makeButtons());
+    layout->addWidget(status);
+    layout->addWidget(parts, 1);
+
+    // Ten times a second: more often than the eye follows a table, rare enough that the
+    // game keeps its pace.
+    refreshes.setInterval(100);
+    connect(&refreshes, &QTimer::timeout, this, &EventWindow::refresh);
+    refreshes.start();
+    refresh();
+}
+
+QWidget *EventWindow::makeButtons()
+{
+    auto *buttons = new QWidget;
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *hold = new QPushButton(QStringLiteral("&Anhalten"));
+    auto *resume = new QPushButton(QStringLiteral("&Weiter"));
+    auto *step = new QPushButton(QStringLiteral("&Einzelschritt"));
+    auto *save = new QPushButton(QStringLiteral("Protokoll &speichern …"));
+    auto *showOrigin = new QCheckBox(QStringLiteral("&Herkunft zeigen"));
+    showOrigin->setChecked(true);
+    for (QWidget *widget : std::initializer_list<QWidget *>{hold, resume, step, save})
+        row->addWidget(widget);
+    row->addStretch(1);
+    row->addWidget(showOrigin);
+
+    resume->setEnabled(false);
+    const auto afterwards = [this, hold, resume] {
+        hold->setEnabled(!watched.recorder().isHeld());
+        resume->setEnabled(watched.recorder().isHeld());
+        refresh();
+    };
+    connect(hold, &QPushButton::clicked, this, [this, afterwards] {
+        watched.recorder().hold();
+        afterwards();
+    });
+    connect(resume, &QPushButton::clicked, this, [this, afterwards] {
+        watched.recorder().resume();
+        afterwards();
+    });
+    connect(step, &QPushButton::clicked, this, [this, afterwards] {
+        watched.recorder().step();
+        afterwards();
+    });
+    connect(save, &QPushButton::clicked, this, &EventWindow::saveLogAs);
+    connect(showOrigin, &QCheckBox::toggled, this, [this](bool shown) {
+        outline->setVisible(shown);
+        latestLit->setVisible(shown);
+    });
+    return buttons;
+}
+
+QWidget *EventWindow::makeTable()
+{
+    table = new QTableWidget(watched.rowCount(), EventSession::Columns);
+    table->setAccessibleName(QStringLiteral("Bindungen"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < EventSession::Columns; ++column)
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem(EventSession::columnTitle(column)));
+    for (int row = 0; row < watched.rowCount(); ++row) {
+        for (int column = 0; column < EventSession::Columns; ++column) {
+            auto *item = new QTableWidgetItem(watched.cell(row, column));
+            if (column == EventSession::Count || column == EventSession::Rate)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->resizeRowsToContents();
+    return table;
+}
+
+QWidget *EventWindow::makeOutline()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    outline = new OutlineWidget(watched.outline(), watched.recorder());
+    latestLit = new QLabel(QStringLiteral("Zuletzt: –"));
+    latestLit->setAccessibleName(QStringLiteral("Herkunft des letzten Ereignisses"));
+    connect(outline, &OutlineWidget::latestLitChanged, latestLit, [this](const QString &name) {
+        latestLit->setText(QStringLiteral("Zuletzt: %1").arg(name));
+    });
+    layout->addWidget(outline, 1);
+    layout->addWidget(latestLit);
+    return column;
+}
+
+QWidget *EventWindow::makeLog()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    dropped = new QLabel;
+    dropped->hide();
+    log = new QPlainTextEdit;
+    log->setAccessibleName(QStringLiteral("Protokoll"));
+    log->setReadOnly(true);
+    log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    log->setMaximumBlockCount(int(EventRecorder::kept));
+    layout->addWidget(dropped);
+    layout->addWidget(log, 1);
+    return column;
+}
+
+void EventWindow::refresh()
+{
+    const EventRecorder::Batch batch = watched.refresh();
+    for (const int row : watched.changedRows()) {
+        for (const int column : {EventSession::Count, EventSession::Rate, EventSession::Latest}) {
+            QTableWidgetItem *item = table->item(row, column);
+            const QString text = watched.cell(row, column);
+            if (item->text() != text)
+                item->setText(text);
+        }
+    }
+    if (batch.end > batch.first) {
+        // Only the lines the log keeps are written, in one go.
+        const quint64 first = std::max(batch.first, batch.end - std::min(batch.end, EventRecorder::kept));
+        QStringList lines;
+        for (quint64 index = first; index < batch.end; ++index)
+            lines.append(watched.words().logLine(watched.recorder().entry(index)));
+        log->appendPlainText(lines.join(u'\n'));
+    }
+    const QString droppedText = watched.dropped();
+    if (dropped->text() != droppedText) {
+        dropped->setText(droppedText);
+        dropped->setVisible(!droppedText.isEmpty());
+    }
+    const QString statusText = watched.status();
+    if (status->text() != statusText)
+        status->setText(statusText);
+}
+
+QString EventWindow::saveLog(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(watched.csv()) < 0 || !file.commit())
+        return file.errorString();
+    return QString();
+}
+
+void EventWindow::saveLogAs()
+{
+    refresh();
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Protokoll speichern"),
+                                                      QStringLiteral("ereignisse.csv"),
+                                                      QStringLiteral("CSV-Dateien (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QString error = saveLog(path);
+    if (!error.isEmpty())
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Das Protokoll ließ sich nicht speichern: %1").arg(error));
+}
+
+void EventWindow::closeEvent(QCloseEvent *event)
+{
+    // What waits runs, as if the game had not been held.
+    watched.recorder().resume();
+    refreshes.stop();
+    QWidget::closeEvent(event);
+}

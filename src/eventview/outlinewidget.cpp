@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "outlinewidget.h"
+
+#include "eventrecorder.h"
+#include "layoutoutline.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// How long a light takes to fade, and the timers' row beneath the form.
+constexpr qint64 fadeNanoseconds = 600'000'000;
+constexpr qreal timerWidth = 120;
+constexpr qreal timerHeight = 40;
+constexpr qreal timerGap = 16;
+
+} // namespace
+
+OutlineWidget::OutlineWidget(const LayoutOutline &outline, const EventRecorder &recorder, QWidget *parent)
+    : QWidget(parent)
+    , recorder(recorder)
+{
+    const QSize client = outline.clientSize();
+    qreal timerLeft = 0;
+    const QList<LayoutOutline::Control> &controls = outline.controls();
+    for (int index = 0; index < controls.size(); ++index) {
+        const LayoutOutline::Control &control = controls.at(index);
+        Item item;
+        item.control = index;
+        item.name = control.name;
+        item.isForm = index == 0;
+        item.isTimer = control.place.isEmpty();
+        if (!item.isTimer) {
+            item.place = QRectF(control.place);
+        } else {
+            item.place = QRectF(timerLeft, client.height() + timerGap, timerWidth, timerHeight);
+            timerLeft += timerWidth + timerGap;
+        }
+        item.seen = recorder.latestRaised(index);
+        items.append(item);
+    }
+    drawing = QSizeF(std::max<qreal>(client.width(), timerLeft), client.height() + timerGap + timerHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Herkunft der Ereignisse"));
+    setAccessibleDescription(QStringLiteral("Umriss des Spielfensters; das Steuerelement des letzten Ereignisses leuchtet auf"));
+    // Once a frame of a 60-Hz screen.
+    frames.setInterval(16);
+    frames.setTimerType(Qt::PreciseTimer);
+    connect(&frames, &QTimer::timeout, this, &OutlineWidget::frame);
+}
+
+QSize OutlineWidget::sizeHint() const
+{
+    return (drawing * 0.3).toSize();
+}
+
+QSize OutlineWidget::minimumSizeHint() const
+{
+    return (drawing * 0.2).toSize();
+}
+
+void OutlineWidget::showEvent(QShowEvent *event)
+{
+    frames.start();
+    QWidget::showEvent(event);
+}
+
+void OutlineWidget::hideEvent(QHideEvent *event)
+{
+    frames.stop();
+    QWidget::hideEvent(event);
+}
+
+int OutlineWidget::levelOf(const Item &item, qint64 now) const
+{
+    if (item.litAt < 0)
+        return 0;
+    const qint64 age = now - item.litAt;
+    return age >= fadeNanoseconds ? 0 : int(levels - (age * levels) / fadeNanoseconds);
+}
+
+void OutlineWidget::frame()
+{
+    const qint64 now = EventRecorder::sinceStart();
+    for (Item &item : items) {
+        const quint64 raised = recorder.latestRaised(item.control);
+        if (raised != item.seen) {
+            item.seen = raised;
+            item.litAt = now;
+            if (raised > latestNumber) {
+                latestNumber = raised;
+                if (latestName != item.name) {
+                    latestName = item.name;
+                    emit latestLitChanged(latestName);
+                }
+            }
+        }
+        const int level = levelOf(item, now);
+        if (level != item.levelDrawn)
+            update(onWidget(item.place).toAlignedRect().adjusted(-2, -2, 2, 2));
+    }
+}
+
+QRectF OutlineWidget::onWidget(const QRectF &place) const
+{
+    const qreal scale = std::min((width() - 4) / drawing.width(), (height() - 4) / drawing.height());
+    return QRectF(2 + place.left() * scale, 2 + place.top() * scale, place.width() * scale, place.height() * scale);
+}
+
+void OutlineWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    const qint64 now = EventRecorder::sinceStart();
+    const QColor line = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Highlight);
+    QFont bold = font();
+    bold.setBold(true);
+    for (Item &item : items) {
+        const QRectF place = onWidget(item.place);
+        if (!event->rect().intersects(place.toAlignedRect().adjusted(-2, -2, 2, 2)))
+            continue;
+        item.levelDrawn = levelOf(item, now);
+        painter.setPen(QPen(item.levelDrawn ? light : line, item.levelDrawn ? 2 : 1));
+        QColor fill = light;
+        fill.setAlphaF(0.7 * item.levelDrawn / levels);
+        painter.setBrush(item.levelDrawn && !item.isForm ? QBrush(fill) : Qt::NoBrush);
+        painter.drawRect(place);
+        // A lit control is marked by its name too, for whoever does not tell the colours;
+        // a timer, which the window does not show, always is.
+        if ((item.levelDrawn && !item.isForm) || item.isTimer) {
+            painter.setFont(item.levelDrawn ? bold : font());
+            painter.setPen(palette().color(QPalette::Text));
+            painter.drawText(place, Qt::AlignCenter | Qt::TextDontClip, item.name);
+        }
+    }
+}

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a second window goes beside a first on a screen's free area, both as framed
+// rectangles: on the side with the most room that holds at least least, as large as
+// wanted where it fits; over the first only where no side holds least, then at the
+// corner of the free area where it covers the least of it.
+QRect besideOf(const QRect &first, const QRect &free, const QSize &wanted, const QSize &least);
+
+// Places window beside beside, on beside's screen, before window is shown.
+void placeBeside(QWidget *window, const QWidget *beside);

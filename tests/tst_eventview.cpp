@@ -1,0 +1,372 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "eventsession.h"
+#include "eventview.h"
+#include "eventwindow.h"
+#include "gamefixture.h"
+#include "random.h"
+#include "testmain.h"
+#include "windowplace.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <memory>
+
+// The events view of the game: what it says each handler did, its rows and log, holding
+// the game and running it one event at a time, and that it changes nothing of the game.
+class EventViewTest : public GameTest
+{
+    Q_OBJECT
+
+private slots:
+    void effectIsToldInWords_data();
+    void effectIsToldInWords();
+    void everyBindingOfTheLayoutHasARow();
+    void floodIsCountedExactlyAndTheLogCapped_data();
+    void floodIsCountedExactlyAndTheLogCapped();
+    void logIsSavedAsCsv();
+    void holdingStopsEveryHandlerUntilSteppedOrResumed();
+    void waitingClickRunsBeforeTheNextTick();
+    void steppedGameEndsWhereTheLiveGameEnds();
+    void windowLeavesTheGameAsItWas();
+    void viewGoesBesideTheGame_data();
+    void viewGoesBesideTheGame();
+
+private:
+    // Sets the controls' properties as "Image7.Visible=false Edit1.Text=5" says; any
+    // control or property the game lacks fails the test.
+    void assign(const QString &assignments);
+    // Moves the speed bar to 1 ms and starts the game, whose timer then ticks about a
+    // thousand times a second.
+    void startAtFullSpeed();
+    quint64 calls(const EventSession &session) const;
+    QList<QPoint> places() const;
+    // The events view's window, where one is shown.
+    static QWidget *findTopLevel();
+};
+
+void EventViewTest::assign(const QString &assignments)
+{
+    const QStringList parts = assignments.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const QStringList sides = part.split(u'=');
+        const QStringList names = sides.first().split(u'.');
+        QObject *control = game->findChild<QObject *>(names.first());
+        if (!control || sides.size() != 2 || names.size() != 2)
+            qFatal("cannot assign \"%s\"", qPrintable(part));
+        // Enabled, as every windowed control has it, is Qt's own property of a widget.
+        const QByteArray property = names.last().toUtf8();
+        const QByteArray name = control->isWidgetType() && property == "Enabled" ? QByteArray("enabled") : property;
+        if (!control->setProperty(name.constData(), sides.last()))
+            qFatal("%s has no property that takes \"%s\"", qPrintable(names.first()), qPrintable(part));
+    }
+}
+
+void EventViewTest::effectIsToldInWords_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("nothing") << "" << "" << "keine Änderung";
+    QTest::newRow("a hit") << "Edit1.Text=4" << "Image7.Visible=false Edit1.Text=5"
+                           << "Huhn 7 versteckt, Trefferzahl 4 → 5";
+    QTest::newRow("the eighteenth hit") << "Edit1.Text=17" << "Image3.Visible=false Edit1.Text=18 Image19.Visible=true Timer19.Enabled=true"
+                                        << "Huhn 3 versteckt, Zielflaggen sichtbar, Trefferzahl 17 → 18, Timer19 an";
+    QTest::newRow("start") << "" << "Button1.Enabled=false Button2.Enabled=true Timer1.Enabled=true"
+                           << "Button1 gesperrt, Button2 freigegeben, Timer1 an";
+    QTest::newRow("a new speed") << "Timer1.Interval=250" << "Timer1.Interval=1" << "Intervall 250 → 1 ms";
+    QTest::newRow("a jump of two") << "" << "Image2.Left=500 Image9.Top=400" << "2 Hühner versetzt";
+    QTest::newRow("a jump of one") << "" << "Image12.Top=99" << "Huhn 12 versetzt";
+    QTest::newRow("a blink") << "Image19.Visible=true" << "Image19.Visible=false" << "Zielflaggen versteckt";
+    QTest::newRow("no number in the box") << "Edit1.Text=4" << "Edit1.Text=viel" << "Trefferzahl 4 → …";
+}
+
+void EventViewTest::effectIsToldInWords()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, words);
+    const EventSession session(*game);
+    const LayoutOutline &outline = session.outline();
+    const ControlState state(outline);
+    assign(before);
+    ControlState::Values first{};
+    state.read(first);
+    assign(after);
+    ControlState::Values second{};
+    state.read(second);
+    Effect effect;
+    state.compare(first, second, effect);
+    QCOMPARE(session.words().effect(effect), words);
+}
+
+void EventViewTest::everyBindingOfTheLayoutHasARow()
+{
+    // The layout read here on its own: each element named after an event, in order.
+    QFile layout(QStringLiteral(":/layouts/TForm1.xml"));
+    QVERIFY(layout.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&layout);
+    QStringList objects, bindings;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"object")
+            objects.append(xml.attributes().value(QLatin1String("name")).toString());
+        else if (xml.name().startsWith(u"On"))
+            bindings.append(QStringLiteral("%1 %2 %3").arg(objects.last(), xml.name(), xml.readElementText()));
+    }
+    QCOMPARE(bindings.size(), 25);
+
+    const EventSession session(*game);
+    QStringList rows;
+    for (int row = 0; row < session.rowCount(); ++row)
+        rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source),
+                                                  session.cell(row, EventSession::Event),
+                                                  session.cell(row, EventSession::Handler)));
+    QCOMPARE(rows, bindings);
+    // Since the start: the form's creation has run once, before any view.
+    QCOMPARE(session.cell(0, EventSession::Count), QStringLiteral("1"));
+}
+
+void EventViewTest::floodIsCountedExactlyAndTheLogCapped_data()
+{
+    QTest::addColumn<bool>("alternating");
+    QTest::addColumn<quint64>("lines");
+    QTest::addColumn<QString>("dropped");
+    // Each call its own line where the clicks alternate; the same click over and over,
+    // one line for all of them.
+    QTest::newRow("two images in turn") << true << quint64(10000) << QStringLiteral("… 90.000 ältere verworfen");
+    QTest::newRow("one image again and again") << false << quint64(1) << QString();
+}
+
+void EventViewTest::floodIsCountedExactlyAndTheLogCapped()
+{
+    QFETCH(bool, alternating);
+    QFETCH(quint64, lines);
+    QFETCH(QString, dropped);
+    EventSession session(*game);
+    session.refresh();
+    // In the phase Ready a click on a target runs its handler and changes nothing.
+    for (int call = 0; call < 100000; ++call)
+        (alternating && call % 2 ? game->Image2 : game->Image1)->click();
+    const EventRecorder::Batch batch = session.refresh();
+
+    QCOMPARE(session.cell(1, EventSession::Count), alternating ? QStringLiteral("50.000") : QStringLiteral("100.000"));
+    QCOMPARE(session.cell(2, EventSession::Count), alternating ? QStringLiteral("50.000") : QStringLiteral("0"));
+    QCOMPARE(batch.end - batch.first, lines);
+    QCOMPARE(session.dropped(), dropped);
+    const EventRecorder::Entry &last = session.recorder().entry(batch.end - 1);
+    QCOMPARE(last.repeat, alternating ? 1u : 100000u);
+    QCOMPARE(session.words().logLine(last).section(QStringLiteral("  "), 4, 4),
+             alternating ? QStringLiteral("Image2Click") : QStringLiteral("Image1Click ×100.000"));
+    // Numbered since the start, the form's creation the first.
+    QCOMPARE(last.number, alternating ? quint64(100001) : quint64(2));
+}
+
+void EventViewTest::logIsSavedAsCsv()
+{
+    EventWindow view(*game);
+    clickOn(*game, game->Button1);
+    clickOn(*game, game->Button2);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ereignisse.csv"));
+    view.refresh();
+    QCOMPARE(view.saveLog(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung"));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("2,")), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(1).endsWith(QStringLiteral(",Button1,OnClick,Button1Click,1,\"Button1 gesperrt, Button2 freigegeben, Timer1 an\"")),
+             qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).endsWith(QStringLiteral(",Button2Click,1,\"BitBtn1 freigegeben, Timer1 aus\"")), qPrintable(lines.at(2)));
+    QCOMPARE(view.saveLog(folder.filePath(QStringLiteral("kein/Ordner.csv"))).isEmpty(), false);
+}
+
+void EventViewTest::startAtFullSpeed()
+{
+    game->ScrollBar1->setFocus();
+    QTest::keyClick(game->ScrollBar1, Qt::Key_Home);
+    clickOn(*game, game->Button1);
+}
+
+quint64 EventViewTest::calls(const EventSession &session) const
+{
+    quint64 all = 0;
+    for (const LayoutOutline::Binding &binding : session.outline().bindings()) {
+        const auto *source = dynamic_cast<const EventSource *>(session.outline().controls().at(binding.control).object);
+        all += source->callCount(binding.eventIndex);
+    }
+    return all;
+}
+
+void EventViewTest::holdingStopsEveryHandlerUntilSteppedOrResumed()
+{
+    EventSession session(*game);
+    startAtFullSpeed();
+    EventRecorder &recorder = session.recorder();
+    const quint64 started = calls(session);
+    QTRY_VERIFY_WITH_TIMEOUT(calls(session) > started + 10, eventWait);
+
+    recorder.hold();
+    session.refresh();
+    const quint64 held = calls(session);
+    const QList<QPoint> heldPlaces = places();
+    QTest::qWait(2000);
+    QCOMPARE(calls(session), held);
+    QCOMPARE(places(), heldPlaces);
+    QVERIFY(game->Timer1->isEnabled());
+    QCOMPARE(session.status(), QStringLiteral("Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer"));
+
+    for (quint64 step = 1; step <= 3; ++step) {
+        recorder.step();
+        QTRY_COMPARE_WITH_TIMEOUT(calls(session), held + step, eventWait);
+        QTest::qWait(50);
+        QCOMPARE(calls(session), held + step);
+    }
+    // Each step has a line of its own.
+    const EventRecorder::Batch steps = session.refresh();
+    QCOMPARE(steps.end - steps.first, quint64(3));
+    QCOMPARE(recorder.entry(steps.end - 1).repeat, 1u);
+    QVERIFY(places() != heldPlaces);
+
+    recorder.resume();
+    QTRY_VERIFY_WITH_TIMEOUT(calls(session) > held + 10, eventWait);
+    QCOMPARE(session.status(), QStringLiteral("Läuft."));
+}
+
+void EventViewTest::waitingClickRunsBeforeTheNextTick()
+{
+    EventSession session(*game);
+    startAtFullSpeed();
+    EventRecorder &recorder = session.recorder();
+    recorder.hold();
+    // A tick waits; the ticks that fall due after it wait as that one, so the click
+    // waits behind it alone, and the step after the tick's runs the click.
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
+    clickAt(*game, pointOf(*game, game->Image18));
+    QCOMPARE(int(HitCount), 0);
+    recorder.step();
+    QCOMPARE(int(HitCount), 0);
+    QTest::qWait(20);
+    recorder.step();
+    QCOMPARE(int(HitCount), 1);
+    QCOMPARE(game->Image18->isVisible(), false);
+    session.refresh();
+    const EventRecorder::Entry &latest = recorder.entry(recorder.written() - 1);
+    QCOMPARE(session.words().logLine(latest).section(QStringLiteral("  "), 2, 5),
+             QStringLiteral("Image18  OnClick  Image18Click  Huhn 18 versteckt, Trefferzahl 0 → 1"));
+
+    // A second click on a chicken, made before the first ran, would count it twice: a
+    // hidden chicken takes no click, so the second is dropped when its turn comes.
+    // (With Huhn 18 hidden, Huhn 17 lies above every other.)
+    clickAt(*game, pointOf(*game, game->Image17));
+    clickAt(*game, pointOf(*game, game->Image17));
+    recorder.resume();
+    QCOMPARE(int(HitCount), 2);
+    QCOMPARE(game->Edit1->text(), QStringLiteral("2"));
+}
+
+QWidget *EventViewTest::findTopLevel()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (qobject_cast<EventWindow *>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+QList<QPoint> EventViewTest::places() const
+{
+    QList<QPoint> all;
+    for (const TImage *target : targetsOf(*game))
+        all.append(target->geometry().topLeft());
+    return all;
+}
+
+void EventViewTest::steppedGameEndsWhereTheLiveGameEnds()
+{
+    // The speed, Start, then ticks: the same events in the same order, with the same
+    // seed, live without the view and one at a time with it.
+    constexpr int ticks = 40;
+    int ticked = 0;
+    const auto countTicks = [this, &ticked](bool stopping) {
+        connect(game->Timer1, &TTimer::OnTimer, this, [this, &ticked, stopping] {
+            if (++ticked == ticks && stopping)
+                game->Timer1->setEnabled(false);
+        });
+    };
+    RandSeed(4711);
+    countTicks(true);
+    startAtFullSpeed();
+    QTRY_COMPARE_WITH_TIMEOUT(ticked, ticks, eventWait);
+    const QList<QPoint> live = places();
+
+    game = openGame();
+    RandSeed(4711);
+    ticked = 0;
+    countTicks(false);
+    EventSession session(*game);
+    session.recorder().hold();
+    startAtFullSpeed();
+    QCOMPARE(game->Timer1->isEnabled(), false);
+    session.recorder().step();
+    QCOMPARE(game->Timer1->interval(), 1);
+    session.recorder().step();
+    QCOMPARE(game->Timer1->isEnabled(), true);
+    for (int step = 1; step <= ticks; ++step) {
+        session.recorder().step();
+        QTRY_COMPARE_WITH_TIMEOUT(ticked, step, eventWait);
+    }
+    QCOMPARE(places(), live);
+}
+
+void EventViewTest::windowLeavesTheGameAsItWas()
+{
+    const QImage before = game->grab().toImage();
+    EventView::offer(game.get(), true);
+    EventWindow *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(view = qobject_cast<EventWindow *>(findTopLevel()), eventWait);
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(game->grab().toImage(), before);
+    QVERIFY(view->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    // F12 in the game's window closes the view and opens it again. (Qt's offscreen
+    // platform makes every window it shows the active one.)
+    for (const bool shown : {false, true}) {
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.get()));
+        QTest::keyClick(game.get(), Qt::Key_F12);
+        QTRY_COMPARE_WITH_TIMEOUT(findTopLevel() != nullptr, shown, eventWait);
+        QCOMPARE(game->grab().toImage(), before);
+    }
+}
+
+void EventViewTest::viewGoesBesideTheGame_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+    // The game as the layout places it, framed: 988 x 643 at 256, 189.
+    QTest::newRow("wide: to the right, as wanted") << QRect(0, 0, 2560, 1440) << QRect(1244, 189, 700, 760);
+    QTest::newRow("full HD: to the right, narrower") << QRect(0, 0, 1920, 1080) << QRect(1244, 189, 676, 760);
+    QTest::newRow("left only") << QRect(-900, 0, 2144, 900) << QRect(-444, 140, 700, 760);
+    QTest::newRow("too small: the corner covering least") << QRect(0, 0, 1280, 1024) << QRect(0, 604, 480, 420);
+}
+
+void EventViewTest::viewGoesBesideTheGame()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    const QRect game(256, 189, 988, 643);
+    QCOMPARE(besideOf(game, screen, QSize(700, 760), QSize(480, 420)), expected);
+}
+
+ZIELFELD_TEST_MAIN(EventViewTest)
+#include "tst_eventview.moc"
