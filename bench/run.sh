@@ -25,7 +25,7 @@ bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON -- --target tickbench >
 
 measure() {
     echo "${1:-10} seconds each on $(nproc) cores; the game's frames are those of its target field."
-    for mode in bare anchor game idle; do
+    for mode in bare anchor game view idle; do
         build/bench/tickbench "$mode" "$@" 2>/dev/null
     done
 }

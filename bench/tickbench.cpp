@@ -5,6 +5,7 @@
 // figures (in a page, which has no command line, the words come from the page's
 // zielfeldBench):
 //   tickbench game [SECONDS]   the game window, speed bar at 1 ms, game running
+//   tickbench view [SECONDS]   the game as "game", with its events view open beside it
 //   tickbench idle [SECONDS]   the game window at its default speed, game running
 //   tickbench bare [SECONDS]   a bare window with a 1 ms timer and an empty handler
 //   tickbench anchor [SECONDS] the least a program does to show what the game shows
@@ -16,6 +17,7 @@
 #include "anchorfield.h"
 #include "benchwords.h"
 #include "eventhandler.h"
+#include "eventview.h"
 #include "imagecanvas.h"
 #include "mainwindow.h"
 #include "tapplication.h"
@@ -122,7 +124,7 @@ void measure(QApplication &application, const char *name, const long &ticks, con
         std::fprintf(stderr, "%s measuring\n", name);
         const auto report = [&application, name, &ticks, &frames, ticksBefore, framesBefore, cpuBefore, clock] {
             const double seconds = double(clock.elapsed()) / 1000.0;
-            std::printf("%-6s ticks/s %7.1f   CPU s/s %6.3f   frames/s %6.1f   peak memory %6ld KiB\n", name,
+            std::printf("%-11s ticks/s %7.1f   CPU s/s %6.3f   frames/s %6.1f   peak memory %6ld KiB\n", name,
                         double(ticks - ticksBefore) / seconds, (cpuSeconds() - cpuBefore) / seconds,
                         (frames - framesBefore) / seconds, peakKilobytes());
             application.quit();
@@ -178,8 +180,9 @@ int main(int argc, char *argv[])
         application.exec();
         return 0;
     }
-    if (std::strcmp(mode, "game") != 0 && std::strcmp(mode, "idle") != 0 && std::strcmp(mode, "soak") != 0) {
-        std::fprintf(stderr, "usage: tickbench game|idle|bare|anchor|soak [SECONDS]\n");
+    const bool withView = std::strcmp(mode, "view") == 0;
+    if (std::strcmp(mode, "game") != 0 && !withView && std::strcmp(mode, "idle") != 0 && std::strcmp(mode, "soak") != 0) {
+        std::fprintf(stderr, "usage: tickbench game|view|idle|bare|anchor|soak [SECONDS]\n");
         return 2;
     }
 
@@ -187,13 +190,14 @@ int main(int argc, char *argv[])
     ImageCanvas::of(Form1->GroupBox1)->installEventFilter(&painted);
     QObject::connect(Form1->Timer1, &TTimer::OnTimer, &ticked, &TickCounter::count);
     MainWindow::show(Form1);
+    EventView::offer(Form1, withView);
     if (std::strcmp(mode, "soak") == 0) {
         QTimer::singleShot(1000, &application, [&application, &ticks] { soak(application, ticks); });
         application.exec();
         return 0;
     }
-    const bool fastest = std::strcmp(mode, "game") == 0;
-    measure(application, mode, ticks, painted.frames, [fastest] {
+    const bool fastest = std::strcmp(mode, "game") == 0 || withView;
+    measure(application, withView ? "game + view" : mode, ticks, painted.frames, [fastest] {
         if (fastest)
             Form1->ScrollBar1->setPosition(1);
         Form1->Button1->click();

@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 
 # Starts the built program on the X server that scripts/xserver.sh gives it, checks its
-# window's title and icon, closes it as a player would, and checks that it ends with
-# exit code 0.
+# window's title and icon, closes it as a player would, by keys and by a click on
+# Schließen, and checks that it ends with exit code 0 (in the sanitized build, with
+# nothing read or written where it must not be).
+#   program_exit.sh PROGRAM LAYOUT
 set -u
-program=$1
+program=$1 layout=$2
 source "$(dirname "$0")/closegame.sh"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -33,4 +35,7 @@ close_game "Enter right after the start" "$log" key Return || failures=$((failur
 close_game "Alt+C" "$log" key alt+c || failures=$((failures + 1))
 close_game "C alone on the focused Close button" "$log" key c || failures=$((failures + 1))
 close_game "Alt+C while a game runs" "$log" key Tab Return alt+c || failures=$((failures + 1))
+read -r x y < <(python3 "$(dirname "$0")/gamescreen.py" "$layout" close)
+close_game "a click on Schließen" "$log" search --onlyvisible --name 'allerhand mit Ereignissen' \
+    mousemove --window %1 "$x" "$y" click 1 || failures=$((failures + 1))
 exit $failures

@@ -70,7 +70,7 @@ macro(zielfeld_platform_tests)
     zielfeld_script_test(accessibility_game system 60
         ${on_accessibility_bus} --late /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_game.py $<TARGET_FILE:zielfeld>)
     zielfeld_script_test(program_exit system 60
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/program_exit.sh $<TARGET_FILE:zielfeld>)
+        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/program_exit.sh $<TARGET_FILE:zielfeld> ${PROJECT_SOURCE_DIR}/src/eventhandler.xml)
     zielfeld_script_test(missing_fonts system 60
         ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/missing_fonts.sh $<TARGET_FILE:zielfeld>)
     zielfeld_script_test(small_screens system 60
@@ -121,7 +121,8 @@ macro(zielfeld_platform_tests)
         accessibility.py ${layout})
     zielfeld_script_test(web_app web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
         app.py ${web}/screenshots ${layout})
-    set_tests_properties(web_play web_input web_messages web_accessibility web_app PROPERTIES DEPENDS web_build)
+    zielfeld_script_test(web_ends web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} ends.py ${layout})
+    set_tests_properties(web_play web_input web_messages web_accessibility web_app web_ends PROPERTIES DEPENDS web_build)
     # Pages built from the tests' own layouts: one that cannot start, one whose handler
     # fails; and the page built again elsewhere to compare.
     zielfeld_script_test(web_faults web 1800 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/faults.sh ${PROJECT_SOURCE_DIR} ${web})

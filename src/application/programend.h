@@ -3,13 +3,15 @@
 
 #pragma once
 
+class QGuiApplication;
+
 // What follows when the player ends the game, where the platform decides: a desktop
-// program's process ends when its event loop returns; a page's program never returns
-// and stays on the page, which must be told. One file for the desktops and one for the
-// page, chosen by the build.
+// program's event loop returns once the last window has closed, and with it the
+// process; a page's program never returns and stays on the page, which must be told.
+// One file for the desktops and one for the page, chosen by the build.
 namespace ProgramEnd {
 
-// Called once the last window has closed.
-void ended();
+// Arranges the end of application's game for when its last window closes.
+void follow(QGuiApplication &application);
 
 } // namespace ProgramEnd

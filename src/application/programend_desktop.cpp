@@ -5,9 +5,10 @@
 
 namespace ProgramEnd {
 
-void ended()
+void follow(QGuiApplication &)
 {
-    // The event loop returns, and with it the process.
+    // Qt quits the event loop once the last window has closed; the loop returns, and
+    // with it the process.
 }
 
 } // namespace ProgramEnd

@@ -3,6 +3,8 @@
 
 #include "programend.h"
 
+#include <QGuiApplication>
+
 #include <emscripten.h>
 
 namespace {
@@ -18,9 +20,14 @@ EM_JS(void, tellPageEnded, (), {
 
 namespace ProgramEnd {
 
-void ended()
+void follow(QGuiApplication &application)
 {
-    tellPageEnded();
+    // The page's event loop was left for the browser's when the game started, without
+    // unwinding: Qt still counts it as running, in memory long since used again. Asked
+    // to quit it, Qt would write there (a "memory access out of bounds" at best), so
+    // it is never asked, and the page alone ends the game.
+    application.setQuitOnLastWindowClosed(false);
+    QObject::connect(&application, &QGuiApplication::lastWindowClosed, &application, [] { tellPageEnded(); });
 }
 
 } // namespace ProgramEnd

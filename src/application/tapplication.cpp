@@ -84,7 +84,7 @@ int TApplication::Run()
 {
     if (startUpFailed || forms.empty())
         return 1;
-    connect(this, &QGuiApplication::lastWindowClosed, this, &ProgramEnd::ended);
+    ProgramEnd::follow(*this);
     MainWindow::show(forms.front().get());
     AccessibleBridge::follow(forms.front().get());
     return exec();
