@@ -31,14 +31,17 @@ EventWindow::EventWindow(const TForm &form)
     status->setAccessibleName(QStringLiteral("Zustand"));
     auto *parts = new QSplitter(Qt::Vertical);
     parts->addWidget(makeTable());
-    auto *lower = new QWidget;
-    auto *lowerLayout = new QHBoxLayout(lower);
-    lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->addWidget(makeOutline());
-    lowerLayout->addWidget(makeLog(), 1);
-    parts->addWidget(lower);
-    parts->setStretchFactor(0, 3);
-    parts->setStretchFactor(1, 2);
+    parts->addWidget(makeOutline());
+    parts->addWidget(makeLog());
+    parts->setChildrenCollapsible(false);
+    // The table whole where the window is high enough, then the drawing, then the log.
+    parts->setStretchFactor(0, 0);
+    parts->setStretchFactor(1, 0);
+    parts->setStretchFactor(2, 1);
+    int rows = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows += table->rowHeight(row);
+    parts->setSizes({rows, origin->sizeHint().height(), 10 * table->rowHeight(0)});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeButtons());
@@ -88,10 +91,7 @@ QWidget *EventWindow::makeButtons()
         afterwards();
     });
     connect(save, &QPushButton::clicked, this, &EventWindow::saveLogAs);
-    connect(showOrigin, &QCheckBox::toggled, this, [this](bool shown) {
-        outline->setVisible(shown);
-        latestLit->setVisible(shown);
-    });
+    connect(showOrigin, &QCheckBox::toggled, this, [this](bool shown) { origin->setVisible(shown); });
     return buttons;
 }
 
@@ -115,23 +115,25 @@ QWidget *EventWindow::makeTable()
     }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
+    table->setMinimumHeight(8 * table->rowHeight(0));
     return table;
 }
 
 QWidget *EventWindow::makeOutline()
 {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    outline = new OutlineWidget(watched.outline(), watched.recorder());
-    latestLit = new QLabel(QStringLiteral("Zuletzt: –"));
+    origin = new QWidget;
+    auto *row = new QHBoxLayout(origin);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *outline = new OutlineWidget(watched.outline(), watched.recorder());
+    auto *latestLit = new QLabel(QStringLiteral("Zuletzt: –"));
     latestLit->setAccessibleName(QStringLiteral("Herkunft des letzten Ereignisses"));
-    connect(outline, &OutlineWidget::latestLitChanged, latestLit, [this](const QString &name) {
+    latestLit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(outline, &OutlineWidget::latestLitChanged, latestLit, [latestLit](const QString &name) {
         latestLit->setText(QStringLiteral("Zuletzt: %1").arg(name));
     });
-    layout->addWidget(outline, 1);
-    layout->addWidget(latestLit);
-    return column;
+    row->addWidget(outline);
+    row->addWidget(latestLit, 1);
+    return origin;
 }
 
 QWidget *EventWindow::makeLog()

@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-class OutlineWidget;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -48,8 +47,7 @@ private:
     QTimer refreshes;
     QLabel *status = nullptr;
     QTableWidget *table = nullptr;
-    OutlineWidget *outline = nullptr;
-    QLabel *latestLit = nullptr;
+    QWidget *origin = nullptr;
     QLabel *dropped = nullptr;
     QPlainTextEdit *log = nullptr;
 };

@@ -15,9 +15,12 @@ namespace {
 
 // How long a light takes to fade, and the timers' row beneath the form.
 constexpr qint64 fadeNanoseconds = 600'000'000;
-constexpr qreal timerWidth = 120;
-constexpr qreal timerHeight = 40;
-constexpr qreal timerGap = 16;
+constexpr qreal timerWidth = 240;
+constexpr qreal timerHeight = 90;
+constexpr qreal timerGap = 24;
+// The drawing's size against the form's.
+constexpr qreal scaleHinted = 0.26;
+constexpr qreal scaleLeast = 0.18;
 
 } // namespace
 
@@ -46,6 +49,7 @@ OutlineWidget::OutlineWidget(const LayoutOutline &outline, const EventRecorder &
     }
     drawing = QSizeF(std::max<qreal>(client.width(), timerLeft), client.height() + timerGap + timerHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setAccessibleName(QStringLiteral("Herkunft der Ereignisse"));
     setAccessibleDescription(QStringLiteral("Umriss des Spielfensters; das Steuerelement des letzten Ereignisses leuchtet auf"));
     // Once a frame of a 60-Hz screen.
@@ -56,12 +60,12 @@ OutlineWidget::OutlineWidget(const LayoutOutline &outline, const EventRecorder &
 
 QSize OutlineWidget::sizeHint() const
 {
-    return (drawing * 0.3).toSize();
+    return (drawing * scaleHinted).toSize();
 }
 
 QSize OutlineWidget::minimumSizeHint() const
 {
-    return (drawing * 0.2).toSize();
+    return (drawing * scaleLeast).toSize();
 }
 
 void OutlineWidget::showEvent(QShowEvent *event)

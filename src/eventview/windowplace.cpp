@@ -83,7 +83,7 @@ void placeBeside(QWidget *window, const QWidget *beside)
                            frame.right() - beside->geometry().right(), frame.bottom() - beside->geometry().bottom());
     const QSize framing(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize least = window->minimumSizeHint().expandedTo(QSize(480, 420)) + framing;
-    const QSize wanted = QSize(700, 760) + framing;
+    const QSize wanted = QSize(680, 900) + framing;
     const QRect place = besideOf(frame, screen->availableGeometry(), wanted, least);
     window->resize(place.size() - framing);
     window->move(place.topLeft());
