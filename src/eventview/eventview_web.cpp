@@ -3,10 +3,255 @@
 
 #include "eventview.h"
 
+#include "eventsession.h"
+#include "layouterror.h"
+#include "outlinedrawing.h"
+#include "tform.h"
+#include "ttimer.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+// In a page the events view is a panel of the page's own HTML beside the canvas: the
+// page asks for it (Module.zielfeldEventsCommand) and is sent what changed, ten times a
+// second, as JSON (zielfeldEventsUpdate); its drawing of the window asks once a frame
+// which controls raised an event since (Module.zielfeldEventsLit).
+
+namespace {
+
+constexpr int refreshedEveryMilliseconds = 100;
+
+// Tells the page that the view can be opened, and how.
+EM_JS(void, offerToPage, (), {
+    if (typeof zielfeldEventsOffered === "function")
+        zielfeldEventsOffered({
+            command : function(command) { return Module.zielfeldEventsCommand(command); },
+            lit : function() { return Module.zielfeldEventsLit(); },
+            csv : function() { return Module.zielfeldEventsCsv(); }
+        });
+});
+
+EM_JS(void, sendToPage, (const char *json), {
+    if (typeof zielfeldEventsUpdate === "function")
+        zielfeldEventsUpdate(JSON.parse(UTF8ToString(json)));
+});
+
+QJsonArray texts(const QStringList &list)
+{
+    return QJsonArray::fromStringList(list);
+}
+
+class PageView : public QObject
+{
+public:
+    explicit PageView(TForm *form)
+        : QObject(form)
+        , form(form)
+    {
+        refreshes.setInterval(refreshedEveryMilliseconds);
+        connect(&refreshes, &QTimer::timeout, this, [this] { send(QStringList()); });
+    }
+
+    void command(const std::string &what)
+    {
+        if (what == "open")
+            open();
+        else if (what == "close")
+            close();
+        else if (session && what == "hold")
+            act(&EventRecorder::hold, QStringLiteral("Angehalten."));
+        else if (session && what == "resume")
+            act(&EventRecorder::resume, QStringLiteral("Weiter."));
+        else if (session && what == "step")
+            step();
+    }
+
+    emscripten::val lit()
+    {
+        emscripten::val controls = emscripten::val::array();
+        if (!session)
+            return controls;
+        for (int control = 0; control < int(seen.size()); ++control) {
+            const quint64 raised = session->recorder().latestRaised(control);
+            if (raised != seen[control]) {
+                seen[control] = raised;
+                controls.call<void>("push", control);
+            }
+        }
+        return controls;
+    }
+
+    std::string csv() const { return session ? session->csv().toStdString() : std::string(); }
+
+private:
+    void open()
+    {
+        if (session)
+            return;
+        try {
+            session = std::make_unique<EventSession>(*form);
+        } catch (const LayoutError &error) {
+            QJsonObject failed{{QStringLiteral("failed"), QString::fromUtf8(error.what())}};
+            sendToPage(QJsonDocument(failed).toJson(QJsonDocument::Compact).constData());
+            return;
+        }
+        seen.assign(session->outline().controls().size(), 0);
+        for (int control = 0; control < int(seen.size()); ++control)
+            seen[control] = session->recorder().latestRaised(control);
+        sendToPage(QJsonDocument(layout()).toJson(QJsonDocument::Compact).constData());
+        refreshes.start();
+        send(QStringList());
+    }
+
+    void close()
+    {
+        if (!session)
+            return;
+        // What waits runs, as if the game had not been held.
+        session->recorder().resume();
+        refreshes.stop();
+        session.reset();
+    }
+
+    void act(void (EventRecorder::*change)(), const QString &said)
+    {
+        (session->recorder().*change)();
+        send({said});
+    }
+
+    // A step is told with what it ran, where it ran one at once.
+    void step()
+    {
+        EventRecorder &recorder = session->recorder();
+        const bool held = recorder.isHeld();
+        const quint64 before = recorder.written();
+        recorder.step();
+        QStringList said;
+        if (!held)
+            said.append(QStringLiteral("Angehalten."));
+        for (quint64 index = before; index < recorder.written(); ++index)
+            said.append(QStringLiteral("Einzelschritt: %1").arg(spoken(recorder.entry(index))));
+        send(said);
+    }
+
+    QString spoken(const EventRecorder::Entry &entry) const
+    {
+        return QStringLiteral("%1: %2").arg(session->words().binding(entry.binding),
+                                            session->words().effect(entry.effect));
+    }
+
+    // What the page shows of the form, once: the table's columns and rows, the drawing.
+    QJsonObject layout() const
+    {
+        QJsonArray columns, rows, controls;
+        for (int column = 0; column < EventSession::Columns; ++column)
+            columns.append(EventSession::columnTitle(column));
+        for (int row = 0; row < session->rowCount(); ++row) {
+            QJsonArray cells;
+            for (int column = 0; column < EventSession::Columns; ++column)
+                cells.append(session->cell(row, column));
+            rows.append(cells);
+        }
+        const OutlineDrawing drawing(session->outline());
+        for (const OutlineDrawing::Item &item : drawing.items) {
+            controls.append(QJsonObject{{QStringLiteral("name"), item.name},
+                                        {QStringLiteral("place"), QJsonArray{item.place.x(), item.place.y(),
+                                                                             item.place.width(), item.place.height()}},
+                                        {QStringLiteral("form"), item.isForm},
+                                        {QStringLiteral("timer"), item.isTimer}});
+        }
+        return {{QStringLiteral("columns"), columns},
+                {QStringLiteral("rows"), rows},
+                {QStringLiteral("controls"), controls},
+                {QStringLiteral("drawing"), QJsonArray{drawing.size.width(), drawing.size.height()}}};
+    }
+
+    // What changed since the last time, with the lines a screen reader is told: the
+    // player's own events and the holds and steps, never a timer's ticks.
+    void send(QStringList said)
+    {
+        const EventRecorder::Batch batch = session->refresh();
+        QJsonArray cells;
+        for (const int row : session->changedRows())
+            cells.append(QJsonArray{row, session->cell(row, EventSession::Count), session->cell(row, EventSession::Rate),
+                                    session->cell(row, EventSession::Latest)});
+        QStringList lines;
+        const EventRecorder &recorder = session->recorder();
+        const quint64 first = std::max(batch.first, batch.end - std::min(batch.end, EventRecorder::kept));
+        for (quint64 index = first; index < batch.end; ++index) {
+            const EventRecorder::Entry &entry = recorder.entry(index);
+            lines.append(session->words().logLine(entry));
+            if (!recorder.isHeld() && !byTimer(entry.binding) && entry.binding != 0)
+                said.append(spoken(entry));
+        }
+        const QJsonObject update{{QStringLiteral("cells"), cells},
+                                 {QStringLiteral("lines"), texts(lines)},
+                                 {QStringLiteral("dropped"), session->dropped()},
+                                 {QStringLiteral("status"), session->status()},
+                                 {QStringLiteral("held"), recorder.isHeld()},
+                                 {QStringLiteral("said"), texts(said)}};
+        sendToPage(QJsonDocument(update).toJson(QJsonDocument::Compact).constData());
+    }
+
+    bool byTimer(int binding) const
+    {
+        const LayoutOutline &outline = session->outline();
+        return qobject_cast<const TTimer *>(outline.controls().at(outline.bindings().at(binding).control).object);
+    }
+
+    TForm *form;
+    std::unique_ptr<EventSession> session;
+    QTimer refreshes;
+    std::vector<quint64> seen;
+};
+
+QPointer<PageView> offered;
+
+void commandFromPage(const std::string &what)
+{
+    if (offered)
+        offered->command(what);
+}
+
+emscripten::val litFromPage()
+{
+    return offered ? offered->lit() : emscripten::val::array();
+}
+
+std::string csvFromPage()
+{
+    return offered ? offered->csv() : std::string();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(zielfeld_events)
+{
+    emscripten::function("zielfeldEventsCommand", &commandFromPage);
+    emscripten::function("zielfeldEventsLit", &litFromPage);
+    emscripten::function("zielfeldEventsCsv", &csvFromPage);
+}
+
 namespace EventView {
 
-void offer(TForm *, bool)
+void offer(TForm *form, bool open)
 {
+    if (!form)
+        return;
+    offered = new PageView(form);
+    offerToPage();
+    if (open)
+        offered->command("open");
 }
 
 } // namespace EventView

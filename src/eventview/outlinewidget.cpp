@@ -13,11 +13,8 @@
 
 namespace {
 
-// How long a light takes to fade, and the timers' row beneath the form.
+// How long a light takes to fade.
 constexpr qint64 fadeNanoseconds = 600'000'000;
-constexpr qreal timerWidth = 240;
-constexpr qreal timerHeight = 90;
-constexpr qreal timerGap = 24;
 // The drawing's size against the form's.
 constexpr qreal scaleHinted = 0.26;
 constexpr qreal scaleLeast = 0.18;
@@ -28,26 +25,14 @@ OutlineWidget::OutlineWidget(const LayoutOutline &outline, const EventRecorder &
     : QWidget(parent)
     , recorder(recorder)
 {
-    const QSize client = outline.clientSize();
-    qreal timerLeft = 0;
-    const QList<LayoutOutline::Control> &controls = outline.controls();
-    for (int index = 0; index < controls.size(); ++index) {
-        const LayoutOutline::Control &control = controls.at(index);
+    const OutlineDrawing drawn(outline);
+    for (const OutlineDrawing::Item &shown : drawn.items) {
         Item item;
-        item.control = index;
-        item.name = control.name;
-        item.isForm = index == 0;
-        item.isTimer = control.place.isEmpty();
-        if (!item.isTimer) {
-            item.place = QRectF(control.place);
-        } else {
-            item.place = QRectF(timerLeft, client.height() + timerGap, timerWidth, timerHeight);
-            timerLeft += timerWidth + timerGap;
-        }
-        item.seen = recorder.latestRaised(index);
+        static_cast<OutlineDrawing::Item &>(item) = shown;
+        item.seen = recorder.latestRaised(shown.control);
         items.append(item);
     }
-    drawing = QSizeF(std::max<qreal>(client.width(), timerLeft), client.height() + timerGap + timerHeight);
+    drawing = drawn.size;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setAccessibleName(QStringLiteral("Herkunft der Ereignisse"));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "outlinedrawing.h"
+
 #include <QList>
 #include <QRectF>
 #include <QTimer>
@@ -38,14 +40,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    struct Item
+    struct Item : OutlineDrawing::Item
     {
-        int control = -1;
-        QString name;
-        // In the drawing's own units: the form's client area, the timers' row below it.
-        QRectF place;
-        bool isForm = false;
-        bool isTimer = false;
         quint64 seen = 0;
         qint64 litAt = -1;
         int levelDrawn = 0;

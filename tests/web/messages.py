@@ -53,7 +53,7 @@ def not_fetched(folder, checks):
         with page.browser() as driver:
             game = page.Game(driver, server.address)
             said = page.wait_for(lambda: "nicht laden" in game.message() and game.message(), 30)
-            checks.check(said and said.startswith("Zielfeld ließ sich nicht laden: zielfeld.wasm: 404")
+            checks.check(said and said.startswith("Zielfeld ließ sich nicht laden: der Server liefert zielfeld.wasm nicht (404).")
                          and not game.canvas.is_displayed(), "a page whose code is missing says it could not load it",
                          repr(game.message()))
         server.close()

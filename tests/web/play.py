@@ -3,7 +3,7 @@
 
 """Plays the page in headless Chromium, served from its folder on 127.0.0.1, as a player
 would: the page's title and icon; the window's client area whole and centred in the
-page; then a whole game to the blinking flags, as on Windows (gamescreen.py), with the
+page, with the page's line of links beneath it; then a whole game to the blinking flags, as on Windows (gamescreen.py), with the
 count on the screen read at 0, 1 and 9 hits; C ends the game, and the page says so,
 with a link that starts it again. Screenshots of the start, the game, the win and the
 end are left in SHOTS.
@@ -36,9 +36,13 @@ def play(game, checks, shots, places):
     size = game.canvas.size
     checks.check((size["width"], size["height"]) == places.client_size, "the client area is 972 x 607", str(size))
     x, y = game.origin()
-    width, height = driver.execute_script("return [innerWidth, innerHeight]")
-    centred = abs(x - (width - places.client_size[0]) / 2) <= 1 and abs(y - (height - places.client_size[1]) / 2) <= 1
-    checks.check(centred, "the client area is centred in the page", f"at {x}, {y} of {width} x {height}")
+    width, height, links = driver.execute_script(
+        "return [innerWidth, innerHeight, document.getElementById('links').getBoundingClientRect()]")
+    beneath = links["top"] >= y + places.client_size[1] and links["bottom"] <= height
+    below = links["height"]
+    centred = abs(x - (width - places.client_size[0]) / 2) <= 1 and abs(y - (height - places.client_size[1] - below) / 2) <= 1
+    checks.check(centred and beneath, "the client area is centred in the page, the page's links beneath it",
+                 f"at {x}, {y} of {width} x {height}, the links at {links}")
     checks.check(hits_shown(game, places) == "0", "the count shows 0", hits_shown(game, places))
 
     def count_read(hits):

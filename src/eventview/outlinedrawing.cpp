@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "outlinedrawing.h"
+
+#include "layoutoutline.h"
+
+#include <algorithm>
+
+namespace {
+
+// The timers' boxes, in the form's pixels, large enough for their names when drawn small.
+constexpr qreal timerWidth = 240;
+constexpr qreal timerHeight = 90;
+constexpr qreal timerGap = 24;
+
+} // namespace
+
+OutlineDrawing::OutlineDrawing(const LayoutOutline &outline)
+{
+    const QSize client = outline.clientSize();
+    qreal timerLeft = 0;
+    const QList<LayoutOutline::Control> &controls = outline.controls();
+    for (int index = 0; index < controls.size(); ++index) {
+        const LayoutOutline::Control &control = controls.at(index);
+        Item item;
+        item.control = index;
+        item.name = control.name;
+        item.isForm = index == 0;
+        item.isTimer = control.place.isEmpty();
+        if (item.isTimer) {
+            item.place = QRectF(timerLeft, client.height() + timerGap, timerWidth, timerHeight);
+            timerLeft += timerWidth + timerGap;
+        } else {
+            item.place = QRectF(control.place);
+        }
+        items.append(item);
+    }
+    size = QSizeF(std::max<qreal>(client.width(), timerLeft), client.height() + timerGap + timerHeight);
+}
