@@ -47,21 +47,6 @@ def timed(times, goal, what):
           f"(from {min(times):.2f} to {max(times):.2f} s)   goal: at most {goal:.1f} s")
 
 
-# Notes when Qt first draws on the page's canvas: the window's first frame. A screenshot
-# could tell only to within the time it takes, a tenth of a second or more.
-FIRST_DRAW = """
-for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
-    for (const name of ["drawArrays", "drawElements"]) {
-        const draw = kind.prototype[name];
-        kind.prototype[name] = function (...args) {
-            if (this.canvas.id === "screen" && window.firstDraw === undefined)
-                window.firstDraw = performance.now();
-            return draw.apply(this, args);
-        };
-    }
-}"""
-
-
 def first_draw(driver, address):
     """Seconds from asking for the page until the window is drawn, or None."""
     driver.get(address)
@@ -78,10 +63,10 @@ def until_drawn(folder, runs=5):
     first, later = [], []
     for _ in range(runs):
         with page.browser() as driver:
-            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_DRAW})
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": page.FIRST_DRAW})
             first.append(first_draw(driver, server.address))
     with page.browser() as driver:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_DRAW})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": page.FIRST_DRAW})
         first_draw(driver, server.address)
         page.wait_for(lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 30)
         # The first load after it makes the browser's caches of compiled code, the rest

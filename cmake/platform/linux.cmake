@@ -119,8 +119,7 @@ macro(zielfeld_platform_tests)
     zielfeld_script_test(web_messages web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} messages.py)
     zielfeld_script_test(web_accessibility web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
         accessibility.py ${layout})
-    zielfeld_script_test(web_app web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
-        app.py ${web}/screenshots ${layout})
+    zielfeld_script_test(web_app web 600 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} app.py ${layout})
     zielfeld_script_test(web_ends web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} ends.py ${layout})
     set_tests_properties(web_play web_input web_messages web_accessibility web_app web_ends PROPERTIES DEPENDS web_build)
     # Pages built from the tests' own layouts: one that cannot start, one whose handler

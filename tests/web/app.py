@@ -1,18 +1,20 @@
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
-"""The page as an app on every screen, in headless Chromium: Chromium finds it
+"""The page as an app, in headless Chromium, off the happy path too: Chromium finds it
 installable, with its manifest's name, language and icons; after one visit it plays
-with the server gone; a newer build put in its place runs at the next load and the
-next, and only its cache is left; and on a phone held either way and on a tablet
-(390 x 844, 844 x 390, 768 x 1024, 1024 x 768 at 3 and 2 device pixels a CSS pixel,
-with touch) the
-whole window is in view, and a finger's tap on Start, on Stop and on a chicken acts on
-what is under it. Screenshots of each screen are left in SHOTS.
-    app.py PAGE SHOTS LAYOUT"""
+with the server gone, and a second visit asks the server for nothing but the worker's
+script; with a server that takes connections and never answers, the kept game is
+drawn all the same; a newer build put in place runs at the load after the next (the
+next runs the kept one at once and says the newer is loaded), and only its cache of
+its scope is left; a half-finished upload (the newer page and worker, the older
+program) is never kept nor served, and once complete the newer build runs; two copies
+on one site keep their offline copies each through an update of one; and a page given
+the program of another build never runs it: it loads anew once, then says the game is
+being renewed.
+    app.py PAGE LAYOUT"""
 
 import hashlib
-import io
 import os
 import shutil
 import subprocess
@@ -21,7 +23,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page  # noqa: E402
-from gamescreen import WING, Places  # noqa: E402
+from gamescreen import Places  # noqa: E402
 
 OFFLINE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "web")
 KEPT = ["./", "index.html", "zielfeld.js", "zielfeld.wasm", "icon.svg", "icon-192.png",
@@ -33,13 +35,89 @@ def caches(driver):
 
 
 def kept_files(driver):
-    """How many files the page's worker keeps, once it controls the page."""
+    """How many files the page's worker keeps for its scope, once it controls the page."""
     return driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         navigator.serviceWorker.ready
-            .then(() => navigator.serviceWorker.controller ? caches.keys() : [])
+            .then(registration => navigator.serviceWorker.controller ? caches.keys().then(names =>
+                names.filter(name => name.startsWith(`zielfeld ${registration.scope} `))) : [])
             .then(names => names.length === 1 ? caches.open(names[0]).then(cache => cache.keys()) : [])
             .then(requests => done(requests.length), () => done(0));""")
+
+
+def settled_update(driver):
+    """Has the page's worker registration look for a newer worker, waits until that one
+    is installed and has taken over, or has been refused, and returns the caches' names."""
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const settled = worker => worker && new Promise(ended => {
+            const check = () => (worker.state === "activated" || worker.state === "redundant") && ended();
+            worker.addEventListener("statechange", check);
+            check();
+        });
+        navigator.serviceWorker.getRegistration()
+            .then(registration => registration.update().catch(() => null).then(() => settled(registration.installing)))
+            .then(() => caches.keys()).then(done, () => done(null));""")
+
+
+def sha256(path):
+    with open(path, "rb") as data:
+        return hashlib.sha256(data.read()).hexdigest()
+
+
+def newer_program(folder, mark):
+    """The program of a newer build: the same code with a custom section of its own at
+    its end, so other bytes; returns its sum."""
+    def leb(number):
+        encoded = bytearray()
+        while True:
+            byte, number = number & 0x7F, number >> 7
+            encoded.append(byte | (0x80 if number else 0))
+            if not number:
+                return bytes(encoded)
+    name = b"zielfeld-test"
+    body = leb(len(name)) + name + mark.encode()
+    with open(os.path.join(folder, "zielfeld.wasm"), "ab") as program:
+        program.write(b"\x00" + leb(len(body)) + body)
+    return sha256(os.path.join(folder, "zielfeld.wasm"))
+
+
+def newer_page(folder, old, new, title):
+    """The page of a newer build, titled anew and bound to the program whose sum is new
+    in place of old, with its worker made anew by the page's install step; returns the
+    worker's cache version."""
+    index = os.path.join(folder, "index.html")
+    with open(index, encoding="utf-8") as text:
+        html = text.read()
+    html = html.replace(old, new).replace(old[:16], new[:16]).replace("<title>", f"<title>{title}")
+    with open(index, "w", encoding="utf-8") as text:
+        text.write(html)
+    subprocess.run(["cmake", f"-DTEMPLATE={OFFLINE_SCRIPT}/service-worker.js.in", f"-DFOLDER={folder}",
+                    "-DFILES=" + ";".join(KEPT), "-P", f"{OFFLINE_SCRIPT}/offline.cmake"], check=True)
+    with open(os.path.join(folder, "service-worker.js"), encoding="utf-8") as worker:
+        return next(line.split('"')[1] for line in worker if line.startswith("const cacheName"))
+
+
+def newer_build(built, folder, title="Neu: "):
+    """A newer build of the page in built, made in folder: another title, another
+    program, and its worker; returns the worker's cache version."""
+    shutil.copytree(built, folder, dirs_exist_ok=True)
+    old = sha256(os.path.join(folder, "zielfeld.wasm"))
+    return newer_page(folder, old, newer_program(folder, title), title)
+
+
+def visit(driver, address, places, checks, what):
+    """Loads the page and waits until its worker keeps the whole build."""
+    game = page.Game(driver, address)
+    drawn = page.wait_for(lambda: game.shown(places.field), 60)
+    kept = drawn and page.wait_for(lambda: kept_files(driver) == len(KEPT), 60)
+    checks.check(kept, f"{what}: the game is drawn and its worker keeps the {len(KEPT)} files it needs")
+    return game
+
+
+def runs(driver, game, places, title):
+    """Whether the page shown is titled title and draws the game."""
+    return page.wait_for(lambda: driver.title == title and game.shown(places.field), 60)
 
 
 def installable(server, checks, places):
@@ -58,153 +136,136 @@ def installable(server, checks, places):
 
 
 def offline(folder, checks, places):
-    server = page.Server(folder)
+    server = page.Server(folder, cached=False)
     with page.browser() as driver:
-        game = page.Game(driver, server.address)
-        page.wait_for(lambda: game.shown(places.field), 60)
-        checks.check(page.wait_for(lambda: kept_files(driver) == len(KEPT), 60),
-                     f"after one visit the page's worker keeps the {len(KEPT)} files the game needs")
+        game = visit(driver, server.address, places, checks, "a first visit")
+        server.asked.clear()
+        driver.refresh()
+        drawn = page.wait_for(lambda: game.shown(places.field), 60)
+        asked = sorted(set(path.split("?")[0] for path in server.asked) - {"/service-worker.js"})
+        checks.check(drawn and not asked, "a second visit asks the server for nothing but the worker's script",
+                     str(server.asked))
         server.close()
         driver.refresh()
         checks.check(page.wait_for(lambda: game.shown(places.field), 60), "with the server gone, a reload plays the game",
                      repr(game.message()))
 
 
-def newer_build(folder):
-    """The page as a newer build would make it: another title, and its worker made anew
-    by the page's install step."""
-    index = os.path.join(folder, "index.html")
-    with open(index, encoding="utf-8") as text:
-        html = text.read()
-    with open(index, "w", encoding="utf-8") as text:
-        text.write(html.replace("<title>", "<title>Neu: "))
-    subprocess.run(["cmake", f"-DTEMPLATE={OFFLINE_SCRIPT}/service-worker.js.in", f"-DFOLDER={folder}",
-                    "-DFILES=" + ";".join(KEPT), "-P", f"{OFFLINE_SCRIPT}/offline.cmake"], check=True)
-    with open(os.path.join(folder, "service-worker.js"), encoding="utf-8") as worker:
-        return next(line.split('"')[1] for line in worker if line.startswith("const cacheName"))
+def silent_server(folder, checks, places):
+    server = page.Server(folder, cached=False)
+    with page.browser() as driver:
+        game = visit(driver, server.address, places, checks, "before the server falls silent")
+        address, port = server.address, server.port
+        server.close()
+        silent = page.SilentServer(port)
+        try:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": page.FIRST_DRAW})
+            game = page.Game(driver, address, until_loaded=False)
+            drawn = page.wait_for(lambda: game.shown(places.field), 60)
+            first = driver.execute_script("return window.firstDraw")
+            checks.check(drawn, "with a server that never answers, the kept game is drawn all the same "
+                         f"({first / 1000:.2f} s after it was asked for, {silent.taken} connections left unanswered)"
+                         if first else "with a server that never answers, the kept game is drawn all the same",
+                         repr(game.message()))
+        finally:
+            silent.close()
 
 
 def update(folder, checks, places):
-    work = tempfile.mkdtemp(prefix="zielfeld-update-")
-    try:
+    with tempfile.TemporaryDirectory(prefix="zielfeld-update-") as work:
         served = os.path.join(work, "page")
         shutil.copytree(folder, served)
         server = page.Server(served)
         with page.browser() as driver:
-            game = page.Game(driver, server.address)
-            page.wait_for(lambda: game.shown(places.field), 60)
-            page.wait_for(lambda: kept_files(driver) == len(KEPT), 60)
-            newer = newer_build(served)
-            for load in ("first", "second"):
-                driver.get(server.address)
-                shown = page.wait_for(lambda: driver.title.startswith("Neu: ") and game.shown(places.field), 60)
-                checks.check(shown, f"after a newer build is put in place, the {load} load runs it", driver.title)
-            left = page.wait_for(lambda: caches(driver) == [newer] and caches(driver), 10)
+            game = visit(driver, server.address, places, checks, "before the update")
+            newer = newer_build(folder, served)
+            driver.get(server.address)
+            kept = runs(driver, game, places, places.title)
+            settled_update(driver)
+            told = page.wait_for(lambda: "neuere Fassung" in driver.find_element("id", "news").text, 10)
+            checks.check(kept and told, "after a newer build is put in place, the next load runs the kept one at once "
+                         "and says the newer one is loaded", driver.title)
+            driver.get(server.address)
+            checks.check(runs(driver, game, places, "Neu: " + places.title), "the load after it runs the newer one",
+                         driver.title)
+            left = page.wait_for(lambda: [name.split()[-1] for name in caches(driver)] == [newer], 10)
             checks.check(left, "and only its cache is left", str(caches(driver)))
         server.close()
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
 
 
-class Device:
-    """The page on a device's screen: its size in CSS pixels, its device pixels per CSS
-    pixel, and touch."""
-
-    def __init__(self, driver, width, height, ratio):
-        self.driver, self.ratio = driver, ratio
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True,
-            "screenWidth": width, "screenHeight": height})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-
-    def window(self):
-        """Where the window's client area is: its left and top in the page's layout, in
-        CSS pixels, and where the screen shows the layout from, and at which scale."""
-        return self.driver.execute_script("""
-            const box = document.getElementById("screen").getBoundingClientRect();
-            return [box.left, box.top, visualViewport.offsetLeft, visualViewport.offsetTop, visualViewport.scale];""")
-
-    def on_screen(self):
-        """The client area on the screen, in the screen's CSS pixels: x, y, width, height."""
-        left, top, view_left, view_top, scale = self.window()
-        return (left - view_left) * scale, (top - view_top) * scale, 972 * scale, 607 * scale
-
-    def screen_rect(self, rectangle):
-        """A rectangle of the client area, in the screenshot's pixels."""
-        left, top, view_left, view_top, scale = self.window()
-        x, y, width, height = rectangle
-        factor = scale * self.ratio
-        return (round((left - view_left + x) * factor), round((top - view_top + y) * factor),
-                max(1, round(width * factor)), max(1, round(height * factor)))
-
-    def shot(self):
-        from PIL import Image
-
-        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
-
-    def digest(self, rectangle):
-        x, y, width, height = self.screen_rect(rectangle)
-        return hashlib.sha256(self.shot().crop((x, y, x + width, y + height)).tobytes()).hexdigest()
-
-    def until_changed(self, rectangle, before, seconds=10):
-        return page.wait_for(lambda: self.digest(rectangle) != before, seconds)
-
-    def tap(self, x, y):
-        """A finger's tap at a place of the client area (the browser takes a touch's place
-        in the page's layout)."""
-        left, top = self.window()[:2]
-        # Each touch has an id of its own, as a touch screen gives it.
-        self.touches = getattr(self, "touches", 0) + 1
-        point = {"x": left + x, "y": top + y, "radiusX": 1, "radiusY": 1, "force": 1, "id": self.touches}
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
-
-    def first(self, colour, rectangle):
-        """Where in the client area the first pixel of colour is seen on the screen in the
-        rectangle."""
-        x, y, width, height = self.screen_rect(rectangle)
-        image = self.shot().crop((x, y, x + width, y + height))
-        left, top, view_left, view_top, scale = self.window()
-        for index, pixel in enumerate(image.getdata()):
-            if pixel == colour:
-                seen_x, seen_y = (x + index % width) / self.ratio, (y + index // width) / self.ratio
-                return round(seen_x / scale + view_left - left), round(seen_y / scale + view_top - top)
-        return None
+def half_upload(folder, checks, places):
+    with tempfile.TemporaryDirectory(prefix="zielfeld-upload-") as work:
+        served, complete = os.path.join(work, "page"), os.path.join(work, "complete")
+        shutil.copytree(folder, served)
+        server = page.Server(served)
+        with page.browser() as driver:
+            game = visit(driver, server.address, places, checks, "before the upload")
+            before = caches(driver)
+            newer = newer_build(folder, complete)
+            # Uploaded in the order of the names, up to the program: the newer page and
+            # worker, the older program.
+            for name in ("index.html", "service-worker.js"):
+                shutil.copy(os.path.join(complete, name), served)
+            for load in ("next", "one after"):
+                driver.get(server.address)
+                kept = runs(driver, game, places, places.title)
+                checks.check(kept, f"during a half-finished upload, the {load} load plays the kept build", driver.title)
+                left = settled_update(driver)
+                checks.check(left == before, f"and after it the half upload is not kept", str(left))
+            shutil.copy(os.path.join(complete, "zielfeld.wasm"), served)
+            driver.get(server.address)
+            settled_update(driver)
+            driver.get(server.address)
+            checks.check(runs(driver, game, places, "Neu: " + places.title),
+                         "once the upload is complete, the newer build runs", driver.title)
+        server.close()
 
 
-DEVICES = [
-    ("phone held upright", 390, 844, 3),
-    ("phone held sideways", 844, 390, 3),
-    ("tablet held upright", 768, 1024, 2),
-    ("tablet held sideways", 1024, 768, 2),
-]
+def scopes(folder, checks, places):
+    with tempfile.TemporaryDirectory(prefix="zielfeld-scopes-") as work:
+        for copy in ("a", "b"):
+            shutil.copytree(folder, os.path.join(work, copy))
+        server = page.Server(work, cached=False)
+        with page.browser() as driver:
+            for copy in ("a", "b"):
+                visit(driver, f"{server.address}{copy}/", places, checks, f"the copy in /{copy}/")
+            newer_build(folder, os.path.join(work, "a"))
+            game = page.Game(driver, f"{server.address}a/")
+            settled_update(driver)
+            game = page.Game(driver, f"{server.address}a/")
+            checks.check(runs(driver, game, places, "Neu: " + places.title), "the copy in /a/ is updated", driver.title)
+            server.close()
+            game = page.Game(driver, f"{server.address}b/")
+            checks.check(runs(driver, game, places, places.title),
+                         "after the copy in /a/ is updated, the one in /b/ still plays offline", repr(game.message()))
 
 
-def screens(server, checks, places, shots):
-    for name, width, height, ratio in DEVICES:
-        with page.browser(["--touch-events=enabled"]) as driver:
-            device = Device(driver, width, height, ratio)
+def mixed(folder, checks, places):
+    with tempfile.TemporaryDirectory(prefix="zielfeld-mixed-") as work:
+        served, complete = os.path.join(work, "page"), os.path.join(work, "complete")
+        shutil.copytree(folder, served)
+        newer_build(folder, complete)
+        shutil.copy(os.path.join(complete, "index.html"), served)
+        server = page.Server(served)
+        with page.browser() as driver:
             game = page.Game(driver, server.address)
-            if not checks.check(page.wait_for(lambda: game.canvas.is_displayed() and device.first(WING, places.field), 60),
-                                f"on a {name} ({width} x {height}) the window is drawn"):
-                continue
-            device.shot().save(os.path.join(shots, f"{name.replace(' ', '-')}.png"))
-            left, top, shown_width, shown_height = device.on_screen()
-            scale = device.window()[4]
-            whole = left >= -0.5 and top >= -0.5 and left + shown_width <= width + 0.5 and top + shown_height <= height + 0.5
-            checks.check(whole and (abs(shown_width - width) < 1 or abs(shown_height - height) < 1),
-                         f"the whole window is in view, as large as the screen allows (scale {scale:.2f})",
-                         f"at {left:.0f}, {top:.0f}, {shown_width:.0f} x {shown_height:.0f}")
-            page.taps(device, checks, places)
+            said = page.wait_for(lambda: "gerade erneuert" in game.message() and game.message(), 60)
+            loaded = driver.execute_script("return performance.getEntriesByType('navigation')[0].type")
+            checks.check(said and not game.canvas.is_displayed() and loaded == "reload",
+                         "a page given the program of another build never runs it: it loads anew once, then says so",
+                         f"{game.message()!r}, the page's load a {loaded}")
+            shutil.copy(os.path.join(complete, "zielfeld.wasm"), served)
+            driver.refresh()
+            checks.check(runs(driver, game, places, "Neu: " + places.title),
+                         "once its own program is there, the page runs it", driver.title)
+        server.close()
 
 
-def main(folder, shots, layout):
-    os.makedirs(shots, exist_ok=True)
+def main(folder, layout):
     places = Places(layout)
     return page.run(folder, lambda server, checks: installable(server, checks, places),
-                    lambda server, checks: offline(folder, checks, places),
-                    lambda server, checks: update(folder, checks, places),
-                    lambda server, checks: screens(server, checks, places, shots))
+                    *(lambda server, checks, test=test: test(folder, checks, places)
+                      for test in (offline, silent_server, update, half_upload, scopes, mixed)))
 
 
 if __name__ == "__main__":

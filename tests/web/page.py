@@ -25,6 +25,22 @@ from gamescreen import WING, Checks, Screen, wait_for  # noqa: E402,F401 (for th
 KEYS = {"Home": "\ue011", "Escape": "\ue00c", "Down": "\ue015", "Enter": "\ue007"}
 
 
+# Notes when Qt first draws on the page's canvas, in window.firstDraw: the window's first
+# frame. A screenshot could tell only to within the time it takes, a tenth of a second
+# or more. A script to run before the page's own.
+FIRST_DRAW = """
+for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+    for (const name of ["drawArrays", "drawElements"]) {
+        const draw = kind.prototype[name];
+        kind.prototype[name] = function (...args) {
+            if (this.canvas.id === "screen" && window.firstDraw === undefined)
+                window.firstDraw = performance.now();
+            return draw.apply(this, args);
+        };
+    }
+}"""
+
+
 def skip(reason):
     print(f"SKIP: {reason}")
     sys.exit(77)
@@ -42,27 +58,80 @@ def require_browser():
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Answers quietly, noting each path it is asked for in its server's list."""
+
     def log_message(self, *_):
         pass
 
+    def send_head(self):
+        self.server.asked.append(self.path)
+        return super().send_head()
+
+    def end_headers(self):
+        if not self.server.cached:
+            self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+class ReusingServer(socketserver.ThreadingTCPServer):
+    # A port just left by another server of the test's is taken again at once.
+    allow_reuse_address = True
+    daemon_threads = True
+
 
 class Server:
-    """Serves a folder on 127.0.0.1, at a port the system chooses."""
+    """Serves a folder on 127.0.0.1, at a port the system chooses or at the one given,
+    and keeps the paths it was asked for (asked). Not cached, it has the browser keep
+    nothing of what it serves, so that only the page's worker keeps the page."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, port=0, cached=True):
         handler = functools.partial(QuietHandler, directory=folder)
-        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
-        self.httpd.daemon_threads = True
+        self.httpd = ReusingServer(("127.0.0.1", port), handler)
+        self.httpd.asked = self.asked = []
+        self.httpd.cached = cached
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 
     @property
+    def port(self):
+        return self.httpd.server_address[1]
+
+    @property
     def address(self):
-        return f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        return f"http://127.0.0.1:{self.port}/"
 
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+class SilentServer:
+    """Takes every connection at a port and never answers, as a server that hangs or a
+    captive portal does; counts the connections (taken)."""
+
+    def __init__(self, port):
+        import socket
+
+        self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", port))
+        self.listener.listen(64)
+        self.held, self.taken = [], 0
+        threading.Thread(target=self._take, daemon=True).start()
+
+    def _take(self):
+        while True:
+            try:
+                connection, _ = self.listener.accept()
+            except OSError:
+                return
+            self.held.append(connection)
+            self.taken += 1
+
+    def close(self):
+        self.listener.close()
+        for connection in self.held:
+            connection.close()
 
 
 def chromium(width=1280, height=1024, switches=()):
@@ -144,7 +213,7 @@ class Game(Screen):
     def shown(self, field=None):
         """Whether the canvas is shown and Qt has drawn the window on it: a chicken's
         wing in the field, or anywhere on the canvas."""
-        if not self.canvas.is_displayed():
+        if not self.driver.find_elements("id", "screen") or not self.canvas.is_displayed():
             return False
         image = self.client()
         return self.shows(WING, field or (0, 0, image.width, image.height))
@@ -204,9 +273,10 @@ class Game(Screen):
         self.touch("touchEnd", x, y)
 
     def message(self):
-        """The page's own line, when it shows one instead of the canvas."""
-        element = self.driver.find_element("id", "message")
-        return element.text if element.is_displayed() else ""
+        """The page's own line, when it shows one instead of the canvas; none where the
+        browser shows a page of its own (an error's)."""
+        elements = self.driver.find_elements("id", "message")
+        return elements[0].text if elements and elements[0].is_displayed() else ""
 
 
 def taps(game, checks, places):
