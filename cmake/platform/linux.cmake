@@ -120,8 +120,11 @@ macro(zielfeld_platform_tests)
     zielfeld_script_test(web_accessibility web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
         accessibility.py ${layout})
     zielfeld_script_test(web_app web 600 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} app.py ${layout})
+    zielfeld_script_test(web_screens web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
+        screens.py ${web}/screenshots ${layout})
     zielfeld_script_test(web_ends web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} ends.py ${layout})
-    set_tests_properties(web_play web_input web_messages web_accessibility web_app web_ends PROPERTIES DEPENDS web_build)
+    set_tests_properties(web_play web_input web_messages web_accessibility web_app web_screens web_ends
+        PROPERTIES DEPENDS web_build)
     # Pages built from the tests' own layouts: one that cannot start, one whose handler
     # fails; and the page built again elsewhere to compare.
     zielfeld_script_test(web_faults web 1800 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/faults.sh ${PROJECT_SOURCE_DIR} ${web})
