@@ -5,7 +5,9 @@
     web.py PAGE BENCH SECONDS
 PAGE is the page's folder, BENCH the folder of the benchmark built for the web."""
 
+import base64
 import gzip
+import hashlib
 import os
 import pathlib
 import re
@@ -28,6 +30,9 @@ GOAL_GZIP = 3_500_000
 GOAL_FIRST = 2.0
 GOAL_LATER = 1.0
 GOAL_CPU = 0.9
+# With the events view open beside the game, against the game alone.
+GOAL_VIEW_TICKS = 0.95
+GOAL_VIEW_CPU = 1.10
 
 
 def sizes(folder):
@@ -93,14 +98,11 @@ def browser_cpu_seconds():
     return total / ticks
 
 
-# The size of the canvas, Qt's screen, in the benchmark's page.
-SCREEN = (1000, 700)
-
 # The least a page does to show a new picture with every frame of the screen: a WebGL
 # canvas of the same size, without Qt, cleared to another colour sixty times a second.
 # What the browser spends on it, any page that shows each jump of the game spends too.
 LEAST = f"""<!doctype html><meta charset="utf-8"><body style="margin:0">
-<canvas id="screen" width="{SCREEN[0]}" height="{SCREEN[1]}"></canvas><script>
+<canvas id="screen" width="972" height="607"></canvas><script>
 const gl = document.getElementById("screen").getContext("webgl", {{alpha: false, antialias: false}});
 window.frames = 0;
 (function frame() {{
@@ -130,18 +132,32 @@ def least_page(seconds):
     return frames / elapsed, used
 
 
+def bench_page(page_folder, folder):
+    """The game's own page, around the benchmark's program in place of the game's: the
+    window's canvas, the events panel, the loader with its checks of the code."""
+    html = (page_folder / "index.html").read_text(encoding="utf-8")
+    script = (folder / "tickbench.js").read_bytes()
+    program = (folder / "tickbench.wasm").read_bytes()
+    named = {
+        "script": "tickbench.js",
+        "scriptIntegrity": "sha256-" + base64.b64encode(hashlib.sha256(script).digest()).decode(),
+        "program": "tickbench.wasm",
+        "programDigest": hashlib.sha256(program).hexdigest(),
+    }
+    for key, value in named.items():
+        html = re.sub(rf'{key}: "[^"]*"', f'{key}: "{value}"', html)
+    (folder / "index.html").write_text(html, encoding="utf-8")
+
+
 def run_mode(folder, mode, seconds):
-    """Runs one of the benchmark's modes in the page; its line of figures and the CPU
-    seconds a second that the browser spent while it measured."""
-    html = ('<!doctype html><meta charset="utf-8"><body style="margin:0">'
-            f'<canvas id="screen" style="width:{SCREEN[0]}px;height:{SCREEN[1]}px"></canvas>'
-            f'<script src="qtloader.js"></script><script>var zielfeldBench = "{mode} {seconds}";'
-            'QtLoader({canvasElements: [document.getElementById("screen")]}).loadEmscriptenModule("tickbench");'
-            '</script>')
-    pathlib.Path(folder, "index.html").write_text(html)
+    """Runs one of the benchmark's modes in the page, with the events view open for
+    "view"; its line of figures and the CPU seconds a second that the browser spent
+    while it measured."""
     server = page.Server(folder)
     with page.browser() as driver:
-        driver.get(server.address)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": f'window.zielfeldBench = "{mode} {seconds}";'})
+        driver.get(server.address + ("?ereignisse" if mode == "view" else ""))
         # From when the benchmark starts to measure, the game running, to its figures.
         logged = []
 
@@ -149,27 +165,44 @@ def run_mode(folder, mode, seconds):
             logged.extend(page.console(driver))
             return next((entry for entry in logged if words in entry), None)
 
-        page.wait_for(lambda: line(f"{mode} measuring"), 60, interval=0.05)
+        page.wait_for(lambda: line("measuring"), 60, interval=0.05)
         cpu, started = browser_cpu_seconds(), time.monotonic()
         figures = page.wait_for(lambda: line("ticks/s"), seconds + 30, interval=0.2)
         used = (browser_cpu_seconds() - cpu) / (time.monotonic() - started)
     server.close()
-    figures = re.search(r"(\w+ +ticks/s.*?frames/s +[0-9.]+)", figures or "")
+    figures = re.search(r"((?:game \+ view|\w+) +ticks/s.*?frames/s +[0-9.]+)", figures or "")
     return (figures.group(1) if figures else f"{mode}: no figures"), used
 
 
-def ticks(bench, seconds):
+def ticks(page_folder, bench, seconds):
     with tempfile.TemporaryDirectory() as folder:
-        for name in ("tickbench.js", "tickbench.wasm", "qtloader.js"):
+        folder = pathlib.Path(folder)
+        for name in ("tickbench.js", "tickbench.wasm"):
             shutil.copy(bench / name, folder)
-        for mode in ("bare", "anchor", "game", "idle"):
+        bench_page(page_folder, folder)
+        measured = {}
+        for mode in ("bare", "anchor", "game", "view", "idle"):
             figures, used = run_mode(folder, mode, seconds)
+            measured[mode] = (figures, used)
             goal = f"   goal: at most {GOAL_CPU:.2f}" if mode == "game" else ""
+            if mode == "view":
+                goal = "   goal: " + beside_game(measured["game"], measured["view"])
             # The page cannot read its own CPU time: the browser's processes are read.
             print(f"  {re.sub(r'CPU s/s +[0-9.]+ +', '', figures)}   browser CPU s/s {used:.3f}{goal}")
     frames, used = least_page(seconds)
     print(f"  least  ticks/s       -   frames/s {frames:6.1f}   browser CPU s/s {used:.3f}"
           "   (a page without Qt, its canvas drawn anew each frame)")
+
+
+def beside_game(game, view):
+    """The events view's figures against the game's alone, beside their goals."""
+    rate = lambda figures: float(re.search(r"ticks/s +([0-9.]+)", figures).group(1))
+    try:
+        ticks_kept = rate(view[0]) / rate(game[0])
+    except (AttributeError, ZeroDivisionError):
+        return "no figures to compare"
+    return (f"ticks {100 * ticks_kept:.1f} % of the game's (at least {100 * GOAL_VIEW_TICKS:.0f} %), "
+            f"browser CPU {view[1] / game[1]:.2f} times (at most {GOAL_VIEW_CPU:.2f})")
 
 
 def main(page_folder, bench_folder, seconds):
@@ -178,7 +211,7 @@ def main(page_folder, bench_folder, seconds):
     sizes(folder)
     until_drawn(folder)
     print(f"{seconds} seconds each on {len(os.sched_getaffinity(0))} cores, headless Chromium drawing WebGL in software:")
-    ticks(bench, seconds)
+    ticks(folder, bench, seconds)
 
 
 if __name__ == "__main__":

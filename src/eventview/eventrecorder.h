@@ -76,8 +76,10 @@ public:
     // The number of the latest call of a binding, and what it changed; 0 for none yet.
     quint64 latestNumber(int binding) const { return latest[binding].first; }
     const Effect &latestEffect(int binding) const { return latest[binding].second; }
-    // The number of the latest event a control of the outline raised, 0 for none yet.
+    // The number of the latest event a control of the outline raised, 0 for none yet; all
+    // of them, one for each control, for whoever reads them without a call.
     quint64 latestRaised(int control) const { return raised[control]; }
+    const std::vector<quint64> &latestRaisedAll() const { return raised; }
 
     // Holds the form between two events: handlers wait, in order, and a timer's ticks
     // wait as one, as the ticks of a busy program do.

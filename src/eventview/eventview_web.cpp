@@ -23,20 +23,23 @@
 #include <string>
 
 // In a page the events view is a panel of the page's own HTML beside the canvas: the
-// page asks for it (Module.zielfeldEventsCommand) and is sent what changed, ten times a
-// second, as JSON (zielfeldEventsUpdate); its drawing of the window asks once a frame
-// which controls raised an event since (Module.zielfeldEventsLit).
+// page asks for it (Module.zielfeldEventsCommand) and is sent what changed, four times a
+// second, as JSON (zielfeldEventsUpdate); its drawing of the window reads once a frame,
+// straight from the program's memory, the number of the latest event of each control
+// (Module.zielfeldEventsRaised). A page's timers and frames share one thread with the
+// game, so the page does less than a desktop's window: it is still more often than a
+// table can be read.
 
 namespace {
 
-constexpr int refreshedEveryMilliseconds = 100;
+constexpr int refreshedEveryMilliseconds = 250;
 
 // Tells the page that the view can be opened, and how.
 EM_JS(void, offerToPage, (), {
     if (typeof zielfeldEventsOffered === "function")
         zielfeldEventsOffered({
             command : function(command) { return Module.zielfeldEventsCommand(command); },
-            lit : function() { return Module.zielfeldEventsLit(); },
+            raised : function() { return Module.zielfeldEventsRaised(); },
             csv : function() { return Module.zielfeldEventsCsv(); }
         });
 });
@@ -76,19 +79,16 @@ public:
             step();
     }
 
-    emscripten::val lit()
+    // The numbers of each control's latest event, as pairs of 32-bit words (the low one
+    // first), seen where they are kept; empty while the view is closed. A view of the
+    // program's memory, which the page fetches again once it has grown.
+    emscripten::val raised() const
     {
-        emscripten::val controls = emscripten::val::array();
         if (!session)
-            return controls;
-        for (int control = 0; control < int(seen.size()); ++control) {
-            const quint64 raised = session->recorder().latestRaised(control);
-            if (raised != seen[control]) {
-                seen[control] = raised;
-                controls.call<void>("push", control);
-            }
-        }
-        return controls;
+            return emscripten::val::array();
+        const std::vector<quint64> &numbers = session->recorder().latestRaisedAll();
+        return emscripten::val(emscripten::typed_memory_view(2 * numbers.size(),
+                                                             reinterpret_cast<const quint32 *>(numbers.data())));
     }
 
     std::string csv() const { return session ? session->csv().toStdString() : std::string(); }
@@ -105,9 +105,6 @@ private:
             sendToPage(QJsonDocument(failed).toJson(QJsonDocument::Compact).constData());
             return;
         }
-        seen.assign(session->outline().controls().size(), 0);
-        for (int control = 0; control < int(seen.size()); ++control)
-            seen[control] = session->recorder().latestRaised(control);
         sendToPage(QJsonDocument(layout()).toJson(QJsonDocument::Compact).constData());
         refreshes.start();
         send(QStringList());
@@ -212,7 +209,6 @@ private:
     TForm *form;
     std::unique_ptr<EventSession> session;
     QTimer refreshes;
-    std::vector<quint64> seen;
 };
 
 QPointer<PageView> offered;
@@ -223,9 +219,9 @@ void commandFromPage(const std::string &what)
         offered->command(what);
 }
 
-emscripten::val litFromPage()
+emscripten::val raisedFromPage()
 {
-    return offered ? offered->lit() : emscripten::val::array();
+    return offered ? offered->raised() : emscripten::val::array();
 }
 
 std::string csvFromPage()
@@ -238,7 +234,7 @@ std::string csvFromPage()
 EMSCRIPTEN_BINDINGS(zielfeld_events)
 {
     emscripten::function("zielfeldEventsCommand", &commandFromPage);
-    emscripten::function("zielfeldEventsLit", &litFromPage);
+    emscripten::function("zielfeldEventsRaised", &raisedFromPage);
     emscripten::function("zielfeldEventsCsv", &csvFromPage);
 }
 
