@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
+#include "eventlogmodel.h"
 #include "eventsession.h"
 #include "eventview.h"
 #include "eventwindow.h"
@@ -150,11 +151,17 @@ void EventViewTest::floodIsCountedExactlyAndTheLogCapped()
     QFETCH(quint64, lines);
     QFETCH(QString, dropped);
     EventSession session(*game);
-    session.refresh();
+    EventLogModel log(session.recorder(), session.words());
+    log.showUpTo(session.refresh().end);
+    const int before = log.rowCount();
     // In the phase Ready a click on a target runs its handler and changes nothing.
     for (int call = 0; call < 100000; ++call)
         (alternating && call % 2 ? game->Image2 : game->Image1)->click();
     const EventRecorder::Batch batch = session.refresh();
+    log.showUpTo(batch.end);
+    // The list shows the lines kept, the older ones gone from it too.
+    QCOMPARE(quint64(log.rowCount()), alternating ? lines : lines + before);
+    QCOMPARE(log.index(log.rowCount() - 1).data().toString(), session.words().logLine(session.recorder().entry(batch.end - 1)));
 
     QCOMPARE(session.cell(1, EventSession::Count), alternating ? QStringLiteral("50.000") : QStringLiteral("100.000"));
     QCOMPARE(session.cell(2, EventSession::Count), alternating ? QStringLiteral("50.000") : QStringLiteral("0"));

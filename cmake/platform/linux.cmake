@@ -17,7 +17,8 @@ set(zielfeld_accessibility_sources accessiblebridge_desktop.cpp)
 set(zielfeld_application_sources
     notice_linux.cpp desktopid_linux.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp)
 set(zielfeld_eventview_sources
-    eventview_desktop.cpp eventwindow.h eventwindow.cpp outlinewidget.h outlinewidget.cpp windowplace.h windowplace.cpp)
+    eventview_desktop.cpp eventwindow.h eventwindow.cpp eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
+    windowplace.h windowplace.cpp)
 set(zielfeld_bench_sources benchwords_native.cpp)
 set(ZIELFELD_UNIT_TESTS ON)
 set(ZIELFELD_TICKBENCH ON)

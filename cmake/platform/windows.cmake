@@ -17,7 +17,8 @@ set(zielfeld_accessibility_sources accessiblebridge_desktop.cpp)
 set(zielfeld_application_sources
     notice_windows.cpp desktopid_windows.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp)
 set(zielfeld_eventview_sources
-    eventview_desktop.cpp eventwindow.h eventwindow.cpp outlinewidget.h outlinewidget.cpp windowplace.h windowplace.cpp)
+    eventview_desktop.cpp eventwindow.h eventwindow.cpp eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
+    windowplace.h windowplace.cpp)
 set(ZIELFELD_UNIT_TESTS ON)
 # The benchmark reads the process's figures as Linux gives them.
 set(ZIELFELD_TICKBENCH OFF)

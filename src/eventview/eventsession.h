@@ -18,11 +18,16 @@ class TForm;
 // What the events view shows of a form, whatever draws it: one row per binding of the
 // form's stored layout, its count, rate and latest effect, the log's new entries and the
 // state of holding. It records from when it is made until it is gone, and reads the
-// recorder only when asked (refresh), at the pace of whoever shows it.
+// recorder only when asked (refresh).
 class EventSession
 {
 public:
     enum Column { Source, Event, Handler, Count, Rate, Latest, Columns };
+
+    // How often whoever shows the view refreshes it: often enough for the eye to follow
+    // the counts, rarely enough that drawing the view costs the game little. (Ten times a
+    // second, a desktop's view cost the game half as much again as it spends itself.)
+    static constexpr int refreshMilliseconds = 250;
 
     // Throws LayoutError where the form's stored layout cannot be read again.
     explicit EventSession(const TForm &form);
@@ -55,7 +60,7 @@ private:
         int event = -1;
         quint64 latestShown = 0;
         // The counts of the last second's refreshes, for the rate.
-        static constexpr int samples = 11;
+        static constexpr int samples = 1000 / refreshMilliseconds + 1;
         std::array<std::pair<qint64, quint64>, samples> history{};
         int taken = 0;
         std::array<QString, Columns> cells;

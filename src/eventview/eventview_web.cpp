@@ -23,16 +23,12 @@
 #include <string>
 
 // In a page the events view is a panel of the page's own HTML beside the canvas: the
-// page asks for it (Module.zielfeldEventsCommand) and is sent what changed, four times a
-// second, as JSON (zielfeldEventsUpdate); its drawing of the window reads once a frame,
-// straight from the program's memory, the number of the latest event of each control
-// (Module.zielfeldEventsRaised). A page's timers and frames share one thread with the
-// game, so the page does less than a desktop's window: it is still more often than a
-// table can be read.
+// page asks for it (Module.zielfeldEventsCommand) and is sent what changed at each
+// refresh, as JSON (zielfeldEventsUpdate); its drawing of the window reads, straight from
+// the program's memory, the number of the latest event of each control
+// (Module.zielfeldEventsRaised).
 
 namespace {
-
-constexpr int refreshedEveryMilliseconds = 250;
 
 // Tells the page that the view can be opened, and how.
 EM_JS(void, offerToPage, (), {
@@ -61,7 +57,7 @@ public:
         : QObject(form)
         , form(form)
     {
-        refreshes.setInterval(refreshedEveryMilliseconds);
+        refreshes.setInterval(EventSession::refreshMilliseconds);
         connect(&refreshes, &QTimer::timeout, this, [this] { send(QStringList()); });
     }
 

@@ -3,6 +3,7 @@
 
 #include "eventwindow.h"
 
+#include "eventlogmodel.h"
 #include "outlinewidget.h"
 
 #include <QCheckBox>
@@ -11,15 +12,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 EventWindow::EventWindow(const TForm &form)
     : watched(form)
@@ -48,10 +49,11 @@ EventWindow::EventWindow(const TForm &form)
     layout->addWidget(status);
     layout->addWidget(parts, 1);
 
-    // Ten times a second: more often than the eye follows a table, rare enough that the
-    // game keeps its pace.
-    refreshes.setInterval(100);
-    connect(&refreshes, &QTimer::timeout, this, &EventWindow::refresh);
+    refreshes.setInterval(EventSession::refreshMilliseconds);
+    // The log's list moves each time it grows: it grows at every other refresh, with
+    // the lines of both. (At every refresh it cost the game a fifth as much again as the
+    // game spends itself.)
+    connect(&refreshes, &QTimer::timeout, this, [this] { refresh(++paced % 2 == 0); });
     refreshes.start();
     refresh();
 }
@@ -143,19 +145,23 @@ QWidget *EventWindow::makeLog()
     layout->setContentsMargins(0, 0, 0, 0);
     dropped = new QLabel;
     dropped->hide();
-    log = new QPlainTextEdit;
+    // A list that words only the lines in view, rather than a text document that lays
+    // out every line it is given.
+    log = new QListView;
     log->setAccessibleName(QStringLiteral("Protokoll"));
-    log->setReadOnly(true);
-    log->setLineWrapMode(QPlainTextEdit::NoWrap);
-    log->setMaximumBlockCount(int(EventRecorder::kept));
+    log->setModel(new EventLogModel(watched.recorder(), watched.words(), log));
+    log->setUniformItemSizes(true);
+    log->setEditTriggers(QAbstractItemView::NoEditTriggers);
     layout->addWidget(dropped);
     layout->addWidget(log, 1);
     return column;
 }
 
-void EventWindow::refresh()
+void EventWindow::refresh(bool withLog)
 {
-    const EventRecorder::Batch batch = watched.refresh();
+    read = watched.refresh().end;
+    if (withLog)
+        refreshLog();
     for (const int row : watched.changedRows()) {
         for (const int column : {EventSession::Count, EventSession::Rate, EventSession::Latest}) {
             QTableWidgetItem *item = table->item(row, column);
@@ -163,14 +169,6 @@ void EventWindow::refresh()
             if (item->text() != text)
                 item->setText(text);
         }
-    }
-    if (batch.end > batch.first) {
-        // Only the lines the log keeps are written, in one go.
-        const quint64 first = std::max(batch.first, batch.end - std::min(batch.end, EventRecorder::kept));
-        QStringList lines;
-        for (quint64 index = first; index < batch.end; ++index)
-            lines.append(watched.words().logLine(watched.recorder().entry(index)));
-        log->appendPlainText(lines.join(u'\n'));
     }
     const QString droppedText = watched.dropped();
     if (dropped->text() != droppedText) {
@@ -180,6 +178,15 @@ void EventWindow::refresh()
     const QString statusText = watched.status();
     if (status->text() != statusText)
         status->setText(statusText);
+}
+
+void EventWindow::refreshLog()
+{
+    QScrollBar *lines = log->verticalScrollBar();
+    const bool following = lines->value() == lines->maximum();
+    static_cast<EventLogModel *>(log->model())->showUpTo(read);
+    if (following)
+        log->scrollToBottom();
 }
 
 QString EventWindow::saveLog(const QString &path) const

@@ -10,7 +10,7 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
+class QListView;
 class QPushButton;
 class QTableWidget;
 class TForm;
@@ -18,7 +18,8 @@ class TForm;
 // The events view on a desktop: a window of its own beside the game's, with a row for
 // each binding of the game's layout, the drawing of where the latest event came from,
 // the log, and the buttons that hold the game, run it one event at a time and go on.
-// It reads what the game did ten times a second, and redraws only what changed.
+// It reads what the game did four times a second (EventSession), and redraws only what
+// changed.
 class EventWindow : public QWidget
 {
     Q_OBJECT
@@ -28,8 +29,9 @@ public:
     explicit EventWindow(const TForm &form);
 
     EventSession &session() { return watched; }
-    // Reads what happened since the last time, as the window does ten times a second.
-    void refresh();
+    // Reads what happened since the last time, as the window does four times a second,
+    // and shows it, in the log too unless withLog says otherwise.
+    void refresh(bool withLog = true);
     // Writes the log as CSV to path; the error's text where it could not.
     QString saveLog(const QString &path) const;
 
@@ -42,12 +44,16 @@ private:
     QWidget *makeOutline();
     QWidget *makeLog();
     void saveLogAs();
+    void refreshLog();
 
     EventSession watched;
     QTimer refreshes;
+    int paced = 0;
+    // The entries read so far, which the log shows once it is refreshed.
+    quint64 read = 0;
     QLabel *status = nullptr;
     QTableWidget *table = nullptr;
     QWidget *origin = nullptr;
     QLabel *dropped = nullptr;
-    QPlainTextEdit *log = nullptr;
+    QListView *log = nullptr;
 };
