@@ -24,7 +24,7 @@ bool EventCall::deliver() const
     if (handler == source->handlers.end() || !source->raisesEvents())
         return false;
     source->runHandler(*handler, sender);
-    sender->metaObject()->method(event).invoke(sender, Qt::DirectConnection, Q_ARG(QObject *, sender));
+    sender->metaObject()->method(event).invoke(sender, Qt::DirectConnection, Q_ARG(QObject*, sender));
     return true;
 }
 

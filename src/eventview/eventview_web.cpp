@@ -207,22 +207,28 @@ private:
     QTimer refreshes;
 };
 
-QPointer<PageView> offered;
+// The view the page's calls reach; a function's own, made when first asked for, since a
+// global one would be made before Qt is.
+QPointer<PageView> &offered()
+{
+    static QPointer<PageView> view;
+    return view;
+}
 
 void commandFromPage(const std::string &what)
 {
-    if (offered)
-        offered->command(what);
+    if (offered())
+        offered()->command(what);
 }
 
 emscripten::val raisedFromPage()
 {
-    return offered ? offered->raised() : emscripten::val::array();
+    return offered() ? offered()->raised() : emscripten::val::array();
 }
 
 std::string csvFromPage()
 {
-    return offered ? offered->csv() : std::string();
+    return offered() ? offered()->csv() : std::string();
 }
 
 } // namespace
@@ -240,10 +246,10 @@ void offer(TForm *form, bool open)
 {
     if (!form)
         return;
-    offered = new PageView(form);
+    offered() = new PageView(form);
     offerToPage();
     if (open)
-        offered->command("open");
+        offered()->command("open");
 }
 
 } // namespace EventView

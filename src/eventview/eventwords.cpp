@@ -16,7 +16,11 @@
 
 namespace {
 
-const QLocale german(QLocale::German, QLocale::Germany);
+const QLocale &german()
+{
+    static const QLocale locale(QLocale::German, QLocale::Germany);
+    return locale;
+}
 
 // The plural of the names the game's images are numbered by; any other is counted as
 // "18 × Name".
@@ -129,7 +133,7 @@ void EventWords::addImages(QList<Phrase> &phrases, quint64 images, const QString
 QString EventWords::change(const Effect::Change &change) const
 {
     const ControlState::Watched &watched = state.watched().at(change.watched);
-    const QString name = nameOf(watched.control);
+    QString name = nameOf(watched.control);
     const auto value = [](qint32 number) {
         return number == ControlState::notANumber ? QStringLiteral("…") : QString::number(number);
     };
@@ -191,10 +195,10 @@ QString EventWords::csvRow(const EventRecorder::Entry &entry) const
 
 QString EventWords::number(quint64 value)
 {
-    return german.toString(value);
+    return german().toString(value);
 }
 
 QString EventWords::seconds(qint64 nanoseconds)
 {
-    return german.toString(double(nanoseconds) / 1e9, 'f', 3) + QStringLiteral(" s");
+    return german().toString(double(nanoseconds) / 1e9, 'f', 3) + QStringLiteral(" s");
 }

@@ -117,7 +117,7 @@ void OutlineWidget::paintEvent(QPaintEvent *event)
         item.levelDrawn = levelOf(item, now);
         painter.setPen(QPen(item.levelDrawn ? light : line, item.levelDrawn ? 2 : 1));
         QColor fill = light;
-        fill.setAlphaF(0.7 * item.levelDrawn / levels);
+        fill.setAlphaF(0.7f * float(item.levelDrawn) / float(levels));
         painter.setBrush(item.levelDrawn && !item.isForm ? QBrush(fill) : Qt::NoBrush);
         painter.drawRect(place);
         // A lit control is marked by its name too, for whoever does not tell the colours;

@@ -18,4 +18,9 @@ page="$build/page"
 rm -rf "$page"
 cp -r "$web/build/zielfeld-web" "$page"
 cp "$build"/tests/web/fixtures/zielfeld.js "$build"/tests/web/fixtures/zielfeld.wasm "$page/"
+# The page is bound to the code it loads when installed; this one to the stand-in's, as
+# the install binds the game's page to the game.
+cp "$web/build/packaging/web/index.html" "$page/index.html"
+cmake -DFOLDER="$page" -P "$sources/packaging/web/pagecode.cmake" \
+    || { echo "FAIL: the page could not be bound to the program with faults"; exit 1; }
 exec /usr/bin/python3 "$(dirname "$0")/faults.py" "$page" "$sources/src/eventhandler.xml" "$web/screenshots"
