@@ -15,7 +15,8 @@ option(ZIELFELD_PACKAGING "Build what installing and packaging the game need" ON
 set(zielfeld_theme_sources shippedfonts_linux.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_desktop.cpp)
 set(zielfeld_application_sources
-    notice_linux.cpp desktopid_linux.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp)
+    notice_linux.cpp desktopid_linux.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp
+    windowframe.h windowframe_desktop.cpp)
 set(zielfeld_eventview_sources
     eventview_desktop.cpp eventwindow.h eventwindow.cpp eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
     windowplace.h windowplace.cpp)

@@ -15,7 +15,8 @@ set(ZIELFELD_PACKAGING ON)
 set(zielfeld_theme_sources shippedfonts_windows.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_desktop.cpp)
 set(zielfeld_application_sources
-    notice_windows.cpp desktopid_windows.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp)
+    notice_windows.cpp desktopid_windows.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp
+    windowframe.h windowframe_desktop.cpp)
 set(zielfeld_eventview_sources
     eventview_desktop.cpp eventwindow.h eventwindow.cpp eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
     windowplace.h windowplace.cpp)

@@ -6,6 +6,7 @@
 #include "eventwindow.h"
 #include "layouterror.h"
 #include "tform.h"
+#include "windowframe.h"
 #include "windowplace.h"
 
 #include <QGuiApplication>
@@ -60,6 +61,11 @@ public:
         // The player's keys go on reaching the game.
         window->setAttribute(Qt::WA_ShowWithoutActivating);
         placeBeside(window, form);
+        QPointer<EventWindow> shown = window;
+        WindowFrame::whenKnown(window, [shown, form = form] {
+            if (shown)
+                placeBeside(shown, form);
+        });
         window->show();
     }
 

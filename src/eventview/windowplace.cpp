@@ -3,6 +3,8 @@
 
 #include "windowplace.h"
 
+#include "windowframe.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -76,15 +78,15 @@ void placeBeside(QWidget *window, const QWidget *beside)
     QScreen *screen = beside->screen();
     if (!screen)
         return;
-    // The second window's frame is not known before it is shown; the first one's stands
-    // in for it, as the same window manager frames both.
-    const QRect frame = beside->frameGeometry();
-    const QMargins margins(beside->geometry().left() - frame.left(), beside->geometry().top() - frame.top(),
-                           frame.right() - beside->geometry().right(), frame.bottom() - beside->geometry().bottom());
+    // Until the second window is framed, the first one's frame stands in for its own, as
+    // the same window manager frames both.
+    QMargins margins = WindowFrame::of(window);
+    if (margins.isNull())
+        margins = WindowFrame::of(beside);
     const QSize framing(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize least = window->minimumSizeHint().expandedTo(QSize(480, 420)) + framing;
     const QSize wanted = QSize(680, 900) + framing;
-    const QRect place = besideOf(frame, screen->availableGeometry(), wanted, least);
+    const QRect place = besideOf(beside->frameGeometry(), screen->availableGeometry(), wanted, least);
     window->resize(place.size() - framing);
     window->move(place.topLeft());
 }

@@ -14,5 +14,6 @@ class QWidget;
 // corner of the free area where it covers the least of it.
 QRect besideOf(const QRect &first, const QRect &free, const QSize &wanted, const QSize &least);
 
-// Places window beside beside, on beside's screen, before window is shown.
+// Places window beside beside, on beside's screen: before window is shown, and again
+// once it is framed.
 void placeBeside(QWidget *window, const QWidget *beside);
