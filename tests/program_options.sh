@@ -37,6 +37,7 @@ try() {
 try "--help" "--help" "Achtzehn Hühner springen durch das Zielfeld"
 try "--help in German" "--help" "Zeigt Hilfe zu den Kommandozeilenoptionen an."
 try "--help lists --version" "--help" "--version"
+try "--help offers the events view" "--help" "--ereignisse    Zeigt neben dem Spiel jedes Ereignis"
 try "--help without Qt's options" "--help" "! --help-all"
 try "-h after Qt's options" "-platform offscreen -reverse -h" "Achtzehn Hühner springen durch das Zielfeld"
 try "--version" "--version" "zielfeld $version"

@@ -165,6 +165,7 @@ void AccessibilityTest::winPictureShowsAsItBlinks()
     QCOMPARE(flags->parent()->object(), game->GroupBox2);
     QCOMPARE(of(game->GroupBox2)->child(0), flags);
     QVERIFY(flags->state().invisible);
+    QVERIFY2(!flags->actionInterface(), "no handler takes a click on the flags, so nothing offers to press them");
     game->Timer19Timer(game->Timer19);
     QVERIFY(!flags->state().invisible);
     game->Timer19Timer(game->Timer19);

@@ -47,7 +47,10 @@ QAccessible::State ImageAccessible::state() const
 
 void *ImageAccessible::interface_cast(QAccessible::InterfaceType kind)
 {
-    return kind == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    // A picture no handler takes clicks on offers none, which a screen reader would offer
+    // the player as a button that does nothing.
+    return kind == QAccessible::ActionInterface && image()->takesClicks() ? static_cast<QAccessibleActionInterface *>(this)
+                                                                           : nullptr;
 }
 
 QStringList ImageAccessible::actionNames() const

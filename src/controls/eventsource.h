@@ -66,6 +66,8 @@ public:
     // How often the handler bound to event (a signal's method index) has run, since the
     // program started.
     quint64 callCount(int event) const;
+    // Whether a handler is bound to event (a signal's method index).
+    bool isBound(int event) const { return handlers.contains(event); }
     // Whether the control raises events now: a control that cannot be clicked or a timer
     // that is off raises none. A call kept by an observer is dropped where it does not.
     virtual bool raisesEvents() const { return true; }

@@ -84,6 +84,11 @@ void TImage::paint(QPainter &painter)
     painter.drawPixmap(QRect(frame.topLeft(), shown), rendered, source);
 }
 
+bool TImage::takesClicks() const
+{
+    return isBound(QMetaMethod::fromSignal(&TImage::OnClick).methodIndex());
+}
+
 void TImage::click()
 {
     raiseEvent(this, &TImage::OnClick);

@@ -55,6 +55,8 @@ public:
     QRect geometry() const { return frame; }
     void paint(QPainter &painter);
     void click();
+    // Whether a click on the image does anything: a handler takes it.
+    bool takesClicks() const;
     // A hidden image raises nothing.
     bool raisesEvents() const override { return visible; }
 

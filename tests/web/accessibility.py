@@ -141,8 +141,9 @@ def play(driver, checks):
             if not checks.check(hit, f"a press on Huhn {number} hides it and the count reads {number}",
                                 "not in the tree" if not chicken else str(count_in(Tree(driver)))):
                 return
-    checks.check(tree_when(driver, lambda tree: tree.find("button", "Zielflaggen"), 5),
-                 "after the eighteenth hit the flags are in the tree")
+    flags = tree_when(driver, lambda tree: tree.find("image", "Zielflaggen"), 5)
+    checks.check(flags and not tree_when(driver, lambda tree: tree.find("button", "Zielflaggen"), 0),
+                 "after the eighteenth hit the flags are in the tree, as a picture, not a button that does nothing")
     tree = Tree(driver)
     tree.press(tree.one("button", STOP))
     enabled = tree_when(driver, lambda tree: not Tree.property(tree.one("button", RETRY), "disabled"))
