@@ -49,7 +49,7 @@ windows_build=(
 windows_test=(
     "${windows_build[@]}"
     # the Windows build played under Wine on a private X server, and read off its screen
-    wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 python3-pil
+    wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 python3-pil tesseract-ocr
 )
 
 web_build=(

@@ -103,11 +103,14 @@ macro(zielfeld_platform_tests)
     zielfeld_script_test(windows_missing_fonts windows 300
         ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/missing_fonts.sh ${windows})
     zielfeld_script_test(windows_options windows 300 ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/options.sh ${windows})
+    # On a screen with room for the events view beside the game.
+    zielfeld_script_test(windows_events windows 300 ${CMAKE_COMMAND} -E env ZIELFELD_SCREEN=1920x1080
+        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/events.sh ${windows})
     zielfeld_script_test(windows_installer windows 300
         ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${windows})
     zielfeld_script_test(windows_reproducible windows 1200
         bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/reproducible.sh ${PROJECT_SOURCE_DIR} ${windows})
-    set_tests_properties(windows_unit windows_game windows_missing_fonts windows_options windows_installer
+    set_tests_properties(windows_unit windows_game windows_missing_fonts windows_options windows_events windows_installer
         windows_reproducible PROPERTIES DEPENDS windows_build)
 
     # The game for the web browser: its page built and played in headless Chromium.
