@@ -7,9 +7,13 @@
 # licence each part of Qt it holds is passed on, as Qt's sources mark their files
 # (Qt-licences.tsv, kept by the build of Qt); Qt's licences and notices, as that build
 # kept them; the game's and the faces'.
-#   zielfeld_install_qt_licences(README_TEMPLATE)
-# The template's @ZIELFELD_WHOLE_LICENCE@ says under which licence the folder is as a
-# whole, and @ZIELFELD_QT_PARTS@ lists Qt's parts with the licence of each.
+#   zielfeld_install_qt_licences(README_TEMPLATE [BASE_PART...])
+# Each BASE_PART, a folder of Qt's base (src/opengl), is a part the game links that the
+# build of Qt kept no marking of: read here from Debian's source of Qt's base, which the
+# build of Qt kept. The template's @ZIELFELD_WHOLE_LICENCE@ says under which licence the
+# folder is as a whole, and @ZIELFELD_QT_PARTS@ lists Qt's parts with the licence of
+# each; it also names Qt's German texts' licence file, Qt-translations.txt, Debian's
+# copyright of them.
 function(zielfeld_install_qt_licences template)
     set(qt_licences ${QT6_INSTALL_PREFIX}/licenses)
     file(STRINGS ${qt_licences}/sources qt_sources)
@@ -18,6 +22,32 @@ function(zielfeld_install_qt_licences template)
     set(ZIELFELD_QT_VERSION ${Qt6_VERSION})
 
     file(STRINGS ${qt_licences}/Qt-licences.tsv markings)
+    if(ARGN)
+        file(GLOB qtbase_archive ${QT6_INSTALL_PREFIX}/../sources/qt6-base_*.orig.tar.xz)
+        if(NOT qtbase_archive)
+            message(FATAL_ERROR "Qt's base source, whose markings name the licence of ${ARGN}, is not kept beside "
+                                "${QT6_INSTALL_PREFIX}; remove that Qt to build it again with it.")
+        endif()
+        set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/qtbase-parts)
+        file(REMOVE_RECURSE ${unpacked})
+        file(MAKE_DIRECTORY ${unpacked})
+        set(wanted "")
+        foreach(part ${ARGN})
+            list(APPEND wanted "*/${part}/*")
+        endforeach()
+        execute_process(COMMAND tar -xJf ${qtbase_archive} -C ${unpacked} --wildcards ${wanted} COMMAND_ERROR_IS_FATAL ANY)
+        file(GLOB qtbase_tree ${unpacked}/*)
+        set(parts "")
+        foreach(part ${ARGN})
+            list(APPEND parts "${qtbase_tree}:${part}")
+        endforeach()
+        execute_process(COMMAND python3 ${PROJECT_SOURCE_DIR}/scripts/qt/markings.py ${parts}
+                        OUTPUT_VARIABLE more COMMAND_ERROR_IS_FATAL ANY)
+        file(REMOVE_RECURSE ${unpacked})
+        string(REGEX REPLACE "\n$" "" more "${more}")
+        string(REPLACE "\n" ";" more "${more}")
+        list(APPEND markings ${more})
+    endif()
     set(ZIELFELD_QT_PARTS "")
     set(gpl_parts "")
     foreach(marking ${markings})
@@ -55,4 +85,5 @@ sources are marked.")
             DESTINATION licenses)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt DESTINATION licenses RENAME Zielfeld-MIT.txt)
     install(FILES /usr/share/doc/${ZIELFELD_FACES_PACKAGE}/copyright DESTINATION licenses RENAME Liberation-OFL-1.1.txt)
+    install(FILES /usr/share/doc/qt6-translations-l10n/copyright DESTINATION licenses RENAME Qt-translations.txt)
 endfunction()

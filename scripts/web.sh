@@ -40,7 +40,8 @@ zip="zielfeld-$version-web.zip"
 time=$(cmake -DZIELFELD_SOURCE_DIR="$PWD" -P packaging/sourcedate.cmake 2>&1)
 python3 scripts/web/pack.py "$page" "$build/$zip" "$time"
 # What the page's licence asks to be served beside it.
-bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-web-source"
+bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-web-source" \
+    emscripten cmake qt6-base-dev-tools qt6-translations-l10n fonts-liberation2 gzip brotli
 echo "The page: $page, and as an archive: $build/$zip; its source, to serve beside it: $build/zielfeld-web-source"
 
 if $serve; then

@@ -34,4 +34,6 @@ cmake --build "$build" --parallel "$(nproc)"
 # CPack gives the zip's members the modes of the umask.
 (cd "$build" && umask 022 && cpack -G "ZIP;NSIS")
 # What the licence of Qt's libraries asks to be passed on with them.
-bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-win64-source"
+bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-win64-source" \
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 \
+    nsis cmake qt6-base-dev-tools qt6-translations-l10n fonts-liberation2

@@ -23,10 +23,20 @@ check_corresponding() {
     local held
     held=$(cd "$source" && ls)
     for pattern in zielfeld-src.tar.gz 'qt6-base_.*\.dsc' 'qt6-base_.*\.orig\.tar\.xz' 'qt6-base_.*\.debian\.tar\.xz' \
-                   'qtsvg-everywhere-src-.*\.tar\.xz'; do
+                   'qtsvg-everywhere-src-.*\.tar\.xz' 'qt6-translations_.*\.dsc'; do
         grep -qx -- "$pattern" <<<"$held" || { echo "FAIL: the source lacks $pattern"; return 1; }
     done
     tar -tzf "$source/zielfeld-src.tar.gz" zielfeld/scripts/qt/patches/qtsvg-CVE-2023-32573.patch >/dev/null 2>&1 \
         || { echo "FAIL: the game's sources lack the patches to Qt"; return 1; }
-    echo "ok beside it, the complete corresponding source, each file with its sum"
+    grep -q "Built on Debian [0-9]" "$source/SOURCES.txt" && grep -q '^    cmake [0-9]' "$source/SOURCES.txt" \
+        || { echo "FAIL: SOURCES.txt does not record the Debian release and the tools' versions"; return 1; }
+    # Whatever of Qt's German texts' source Debian's archive did not give is said.
+    if grep -q "did not give the whole source" "$source/SOURCES.txt"; then
+        echo "note: Debian's archive did not give the whole qt6-translations source here; SOURCES.txt says so"
+    else
+        grep -qx 'qt6-translations_.*\.orig\.tar\.xz' <<<"$held" || { echo "FAIL: the source lacks Qt's German texts'"; return 1; }
+    fi
+    tar -tzf "$source/zielfeld-src.tar.gz" zielfeld/SOURCE_DATE >/dev/null 2>&1 \
+        || { echo "FAIL: the game's sources lack SOURCE_DATE, their time where no repository dates them"; return 1; }
+    echo "ok beside it, the complete corresponding source, each file with its sum, and what built it"
 }

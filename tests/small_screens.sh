@@ -48,7 +48,7 @@ frame_of() {
 # shellcheck disable=SC2317
 framed() {
     openbox >/dev/null 2>&1 &
-    local manager=$! game window view= frames= last=
+    local manager=$! game window view='' frames='' last=''
     # Ready once it names itself on the root window, as a window manager does.
     for _ in $(seq 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

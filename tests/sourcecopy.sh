@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
-# What the reproducibility tests share, sourced by them:
+# What the reproducibility tests share, sourced by them (and unpack_shipped, below):
 #   copy_sources SOURCE_DIR COPY
 # copies the sources as they stand, without any build folder, into COPY with new file
 # times, and makes the copy a repository of its own whose one commit bears the time of
@@ -26,6 +26,17 @@ copy_sources() {
     [[ $epoch =~ ^[0-9]+$ ]] || { echo "$epoch"; echo "FAIL: the sources have no time"; return 1; }
     git -C "$copy" init -q && git -C "$copy" add -A && commit_copy "$epoch" \
         || { echo "FAIL: could not make the copy a repository"; return 1; }
+}
+
+# Unpacks the game's sources as a build shipped them (zielfeld-src.tar.gz) into COPY,
+# with new file times, where no repository is: unpack_shipped ARCHIVE COPY.
+unpack_shipped() {
+    copy=$2
+    mkdir -p "$copy"
+    tar -C "$copy" --strip-components=1 --touch -xzf "$1" || { echo "FAIL: $1 does not unpack"; return 1; }
+    if git -C "$copy" rev-parse 2>/dev/null; then
+        echo "FAIL: $copy lies inside a git repository, which would date the sources"; return 1
+    fi
 }
 
 # Builds the copy as another machine would, elsewhere and later: with the umask MASK,

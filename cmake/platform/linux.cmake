@@ -134,7 +134,7 @@ macro(zielfeld_platform_tests)
     # fails; and the page built again elsewhere to compare.
     zielfeld_script_test(web_faults web 1800 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/faults.sh ${PROJECT_SOURCE_DIR} ${web})
     zielfeld_script_test(web_reproducible web 1800
-        bash ${CMAKE_CURRENT_SOURCE_DIR}/web/reproducible.sh ${PROJECT_SOURCE_DIR} ${web})
+        bash ${CMAKE_CURRENT_SOURCE_DIR}/web/reproducible.sh ${web})
     set_tests_properties(web_faults web_reproducible PROPERTIES DEPENDS web_build)
     # The lint checks the cross builds' own files with their compile commands, where
     # these tests made them.

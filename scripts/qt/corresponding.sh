@@ -3,12 +3,17 @@
 # SPDX-License-Identifier: MIT
 
 # Makes the complete corresponding source of a game built on a Qt of its own, to be
-# passed on or served beside it, into FOLDER: the game's sources of this tree, and Qt's
-# as the build of Qt in QT_CACHE kept them, listed with their sha256 sums in SOURCES.txt.
-#   corresponding.sh QT_CACHE FOLDER
+# passed on or served beside it, into FOLDER: the game's sources of this tree, Qt's as
+# the build of Qt in QT_CACHE kept them, and Debian's source of Qt's German texts, listed
+# with their sha256 sums in SOURCES.txt, which also records the Debian release and the
+# versions of the Debian packages the build ran with (TOOL_PACKAGES).
+#   corresponding.sh QT_CACHE FOLDER TOOL_PACKAGES...
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/qt/debiansource.sh
 qt_cache=$1 folder=$2
+shift 2
+tools=("$@")
 if [ ! -d "$qt_cache/sources" ] || [ -z "$(ls -A "$qt_cache/sources")" ]; then
     echo "Qt's sources, which go with the game, are not kept in $qt_cache/sources;" >&2
     echo "remove $qt_cache to build that Qt again with them." >&2
@@ -16,27 +21,74 @@ if [ ! -d "$qt_cache/sources" ] || [ -z "$(ls -A "$qt_cache/sources")" ]; then
 fi
 rm -rf "$folder"
 mkdir -p "$folder"
-# The tree as it is built: its last commit, with the changes not yet committed, if any;
-# or, in sources that are no git repository, the files as they are, without build
-# folders, dated with the sources' time.
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    tree=$(git stash create)
-    git archive --format=tar --prefix=zielfeld/ "${tree:-HEAD}" | gzip -9n >"$folder/zielfeld-src.tar.gz"
-    built="of commit $(git rev-parse "${tree:-HEAD}")"
+# The tree as it is built, with the time the build recorded (packaging/sourcedate.cmake)
+# in SOURCE_DATE, so that the tree unpacked where no repository dates it builds the same.
+time=$(cmake -DZIELFELD_SOURCE_DIR="$PWD" -P packaging/sourcedate.cmake 2>&1)
+[[ $time =~ ^[0-9]+$ ]] || { echo "$time" >&2; exit 1; }
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+    # In a repository of its own: its last commit with every change not yet committed,
+    # files not yet added included, ignored ones (build folders) not; made into a commit
+    # of its own, dated with that time, which no branch keeps.
+    index=$(mktemp)
+    trap 'rm -f "$index"' EXIT
+    GIT_INDEX_FILE=$index git read-tree HEAD
+    GIT_INDEX_FILE=$index git add -A
+    date_blob=$(echo "$time" | git hash-object -w --stdin)
+    GIT_INDEX_FILE=$index git update-index --add --cacheinfo "100644,$date_blob,SOURCE_DATE"
+    tree=$(GIT_INDEX_FILE=$index git write-tree)
+    commit=$(echo "The sources as built" | GIT_AUTHOR_NAME=Zielfeld GIT_AUTHOR_EMAIL=authors@zielfeld.invalid \
+        GIT_COMMITTER_NAME=Zielfeld GIT_COMMITTER_EMAIL=authors@zielfeld.invalid \
+        GIT_AUTHOR_DATE="@$time +0000" GIT_COMMITTER_DATE="@$time +0000" git commit-tree "$tree" -p HEAD)
+    git archive --format=tar --prefix=zielfeld/ "$commit" | gzip -9n >"$folder/zielfeld-src.tar.gz"
+    if [ -z "$(git status --porcelain)" ]; then
+        built="of commit $(git rev-parse HEAD)"
+    else
+        built="of commit $(git rev-parse HEAD) with the changes not yet committed, new files included"
+    fi
 else
-    time=$(cmake -DZIELFELD_SOURCE_DIR="$PWD" -P packaging/sourcedate.cmake 2>&1)
-    tar --exclude='./build*' --sort=name --mtime="@$time" --owner=0 --group=0 --numeric-owner \
-        --transform 's|^\.|zielfeld|' -cf - . | gzip -9n >"$folder/zielfeld-src.tar.gz"
+    # Elsewhere, the files as they are, without build folders.
+    dated=$(mktemp -d)
+    trap 'rm -rf "$dated"' EXIT
+    echo "$time" >"$dated/SOURCE_DATE"
+    tar --exclude='./build*' --exclude=./SOURCE_DATE --sort=name --mtime="@$time" --owner=0 --group=0 \
+        --numeric-owner --transform 's|^\.|zielfeld|' -cf "$dated/sources.tar" .
+    tar -C "$dated" --mtime="@$time" --owner=0 --group=0 --numeric-owner --transform 's|^|zielfeld/|' \
+        -rf "$dated/sources.tar" SOURCE_DATE
+    gzip -9n <"$dated/sources.tar" >"$folder/zielfeld-src.tar.gz"
     built="as they were built"
 fi
 cp "$qt_cache"/sources/* "$folder/"
+# Qt's German texts come from the installed qt6-translations-l10n; its source, fetched
+# once into a cache of its own. Where the archive does not give it whole, the folder
+# holds what it gave (the .dsc names each file with its sum) and SOURCES.txt says what
+# is missing, as the build does.
+translations=$(dpkg-query -W -f='${source:Package}=${source:Version}' qt6-translations-l10n)
+kept="${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/sources/${translations/=/_}"
+missing=
+if [ ! -e "$kept/ready" ]; then
+    rm -rf "$kept"
+    mkdir -p "$kept"
+    if debian_source "$kept" "$translations" --download-only; then
+        touch "$kept/ready"
+    else
+        missing="Debian's archive did not give the whole source of ${translations/=/ } here; the files the
+.dsc names and lacks must be added from it before this source is passed on."
+        echo "corresponding.sh: $missing" >&2
+    fi
+fi
+find "$kept" -maxdepth 1 -type f -name "${translations%%=*}_*" -exec cp {} "$folder/" \;
 sums=$(cd "$folder" && LC_ALL=C sha256sum -- *)
 {
     echo "The complete corresponding source of Zielfeld built on a Qt of its own:"
     echo "the game's sources ($built), with the scripts"
     echo "that build Qt and the game and the patches they apply to Qt (scripts/qt/patches/);"
     echo "Debian's source package qt6-base (dpkg-source -x qt6-base_*.dsc unpacks it with"
-    echo "Debian's patches); and Qt SVG's release archive."
+    echo "Debian's patches); Qt SVG's release archive; and Debian's source package"
+    echo "${translations%%=*}, of Qt's German texts (qtbase_de.qm)."
+    [ -z "$missing" ] || { echo; echo "$missing"; }
     echo
     echo "$sums"
+    echo
+    echo "Built on Debian $(cat /etc/debian_version) ($(dpkg --print-architecture)) with these of its packages:"
+    dpkg-query -W -f='    ${Package} ${Version}\n' "${tools[@]}"
 } >"$folder/SOURCES.txt"

@@ -13,6 +13,8 @@
 # that the Linux host tools (moc, rcc) match it; Qt SVG of the same release from the
 # Qt project's archive, given as argument or in ZIELFELD_QTSVG_ARCHIVE.
 
+source "$(dirname "${BASH_SOURCE[0]}")/debiansource.sh"
+
 # The folder a build works and logs in, gone once Qt is installed.
 work="$qt_cache/work"
 # Qt's sources as the build used them, kept for the source offer that goes with every
@@ -63,25 +65,7 @@ end_qt_build() {
 # with Debian's patches applied, and sets qtbase_version and qtbase_src.
 fetch_qtbase() {
     qtbase_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
-    # The source entries that match the machine's own package entries, in a list of
-    # apt's own here, so the machine's configuration stays as it is.
-    local apt="$work/apt"
-    mkdir -p "$apt/lists/partial" "$apt/sources.list.d"
-    : >"$apt/sources.list"
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        case "$file" in
-            *.sources) sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources.list.d/${file##*/}" ;;
-            *) sed -n 's/^deb /deb-src /p' "$file" >>"$apt/sources.list" ;;
-        esac
-    done
-    local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
-                   -o "Dir::State::Lists=$apt/lists")
-    apt-get "${options[@]}" update >"$work/apt-update.log" 2>&1 \
-        || { echo "Could not read the source package lists: $work/apt-update.log" >&2; exit 1; }
-    (cd "$work" && apt-get "${options[@]}" source --only-source "qt6-base=$qtbase_version" >"$work/apt-source.log" 2>&1) \
-        || { echo "Could not fetch Debian's qt6-base $qtbase_version source: $work/apt-source.log" >&2;
-             tail -5 "$work/apt-source.log" >&2; exit 1; }
+    debian_source "$work" "qt6-base=$qtbase_version" || exit 1
     qtbase_src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
     find "$work" -mindepth 1 -maxdepth 1 -type f -name 'qt6-base_*' -exec cp {} "$qt_sources/" \;
 }
