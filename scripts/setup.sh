@@ -63,7 +63,28 @@ web_test=(
     # the page played in a headless browser through its driver, its screen read and its
     # texts recognised
     chromium chromium-driver python3-selenium python3-pil tesseract-ocr
+    # (and its accessibility audited by axe-core, fetched from npm's registry: below)
 )
+# axe-core, a release pinned by its version and the SHA-512 its registry gives, checked
+# before it is unpacked; kept where the page's tests look for it.
+axe_version=4.10.2
+axe_sha512=RE3mdQ7P3FRSe7eqCWoeQ/Z9QXrtniSjp1wUjt5nRC3WIpz5rSCve6o3fsZ2aCpJtrZjSZgjwXAoTO5k4tEI0w==
+axe="${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/axe-core-$axe_version"
+fetch_axe() {
+    [ -f "$axe/axe.min.js" ] && return 0
+    local work
+    work=$(mktemp -d)
+    python3 -c 'import sys, urllib.request; urllib.request.urlretrieve(sys.argv[1], sys.argv[2])' \
+        "https://registry.npmjs.org/axe-core/-/axe-core-$axe_version.tgz" "$work/axe-core-$axe_version.tgz" \
+        || { echo "Could not fetch axe-core $axe_version from npm's registry" >&2; rm -rf "$work"; return 1; }
+    if [ "$(openssl dgst -sha512 -binary "$work/axe-core-$axe_version.tgz" | base64 -w0)" != "$axe_sha512" ]; then
+        echo "axe-core-$axe_version.tgz from npm is not the release pinned here: its SHA-512 differs" >&2
+        rm -rf "$work"; return 1
+    fi
+    mkdir -p "$axe"
+    tar -xzf "$work/axe-core-$axe_version.tgz" -C "$axe" --strip-components=1 package/axe.min.js package/LICENSE
+    rm -rf "$work"
+}
 
 case "${1:-}" in
     play) packages=("${play[@]}") ;;
@@ -81,10 +102,17 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
         || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ "$1" = web-test ] && [ ! -f "$axe/axe.min.js" ] && missing_axe=yes || missing_axe=
 if [ "${ZIELFELD_SETUP_CHECK:-}" = 1 ]; then
-    echo "Missing: ${missing[*]} (bash scripts/setup.sh $1 installs them)"
+    [ ${#missing[@]} -eq 0 ] && [ -z "$missing_axe" ] && exit 0
+    report=("${missing[@]}")
+    [ -z "$missing_axe" ] || report+=("axe-core $axe_version")
+    echo "Missing: ${report[*]} (bash scripts/setup.sh $1 installs them)"
     exit 1
+fi
+if [ ${#missing[@]} -eq 0 ]; then
+    [ -z "$missing_axe" ] || fetch_axe
+    exit
 fi
 
 echo "Installing: ${missing[*]}"
@@ -92,3 +120,4 @@ as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+[ -z "$missing_axe" ] || fetch_axe

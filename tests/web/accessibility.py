@@ -9,7 +9,9 @@ the chickens "Huhn 1" to "Huhn 18" as buttons; the count as a status that announ
 its changes. Then a whole game played by pressing what the tree shows, as a screen
 reader presses it: Start, the eighteen chickens, the count read from the tree at 0, 1
 and 18, the flags present, Stop and Retry; and the slider moved to 1, which moves the
-speed bar's thumb on the screen.
+speed bar's thumb on the screen. The page is audited by axe-core (fetched by the
+set-up) at the start, after the whole game, and with the events panel open while a
+game runs: no violation of serious or critical impact.
     accessibility.py PAGE LAYOUT"""
 
 import os
@@ -162,6 +164,38 @@ def slide(game, driver, checks, places):
     checks.check(game.until_changed(places.speed_bar, thumb), "and moves the speed bar's thumb on the screen")
 
 
+AXE = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "zielfeld",
+                   "axe-core-4.10.2", "axe.min.js")
+
+
+def audited(driver, checks, when):
+    """axe-core's audit of the page as it stands: no serious or critical violation."""
+    with open(AXE, encoding="utf-8") as script:
+        driver.execute_script(script.read())
+    result = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "axe.run(document, {resultTypes: ['violations']}).then(done, error => done({error: String(error)}));")
+    if "error" in result:
+        return checks.check(False, f"axe-core audits the page {when}", result["error"])
+    grave = [f"{violation['id']} ({violation['impact']}): {violation['help']}, "
+             + "; ".join(node["html"][:80] for node in violation["nodes"][:3])
+             for violation in result["violations"] if violation["impact"] in ("serious", "critical")]
+    return checks.check(not grave, f"axe-core finds no serious or critical violation {when}",
+                        " | ".join(grave))
+
+
+def panel_audited(server, checks, places):
+    with page.browser() as driver:
+        game = page.Game(driver, server.address + "?ereignisse")
+        if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn beside its panel"):
+            return
+        tree = tree_when(driver, lambda tree: tree.one("button", START), 30)
+        if checks.check(tree, "Start is in the tree"):
+            tree.press(tree.one("button", START))
+            tree_when(driver, lambda tree: Tree.property(tree.one("button", START), "disabled"))
+        audited(driver, checks, "with the events panel open while a game runs")
+
+
 def main(folder, layout):
     places = Places(layout)
 
@@ -171,10 +205,12 @@ def main(folder, layout):
             if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn"):
                 return
             if read(driver, checks, places):
+                audited(driver, checks, "at the start")
                 play(driver, checks)
+                audited(driver, checks, "after a whole game")
                 slide(game, driver, checks, places)
 
-    return page.run(folder, test)
+    return page.run(folder, test, lambda server, checks: panel_audited(server, checks, places))
 
 
 if __name__ == "__main__":

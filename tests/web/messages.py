@@ -3,8 +3,10 @@
 
 """The page's own German lines: while the game loads, on a slow line, a line says so; a
 browser that cannot run the game gets a sentence that says why, never a blank page:
-one without WebAssembly, and one without WebGL; and a page whose code cannot be fetched
-says that it could not be loaded, and why.
+one without WebAssembly, and one without WebGL; a page whose code cannot be fetched
+says that it could not be loaded, and why, and one opened from a file, which no browser
+lets fetch its code, that it plays only from a web server; a server that names the
+code's type with a character set, as some do, still serves a game that plays.
     messages.py PAGE"""
 
 import os
@@ -59,8 +61,28 @@ def not_fetched(folder, checks):
         server.close()
 
 
+def from_file(folder, checks):
+    with page.browser() as driver:
+        game = page.Game(driver, "file://" + os.path.join(os.path.abspath(folder), "index.html"))
+        said = page.wait_for(lambda: "Webserver" in game.message() and game.message(), 30)
+        checks.check(said and said.startswith("Zielfeld läuft nur von einem Webserver aus, nicht aus einer Datei")
+                     and not game.canvas.is_displayed(), "a page opened from a file says it plays only from a web server",
+                     repr(game.message()))
+
+
+def typed_with_charset(folder, checks):
+    server = page.Server(folder, types={".wasm": "application/wasm; charset=utf-8"})
+    with page.browser() as driver:
+        game = page.Game(driver, server.address)
+        checks.check(page.wait_for(game.shown, 60), "code served as application/wasm; charset=utf-8 plays all the same",
+                     repr(game.message()))
+    server.close()
+
+
 def main(folder):
-    return page.run(folder, loading, unable, lambda server, checks: not_fetched(folder, checks))
+    return page.run(folder, loading, unable, lambda server, checks: not_fetched(folder, checks),
+                    lambda server, checks: from_file(folder, checks),
+                    lambda server, checks: typed_with_charset(folder, checks))
 
 
 if __name__ == "__main__":

@@ -82,10 +82,13 @@ class ReusingServer(socketserver.ThreadingTCPServer):
 class Server:
     """Serves a folder on 127.0.0.1, at a port the system chooses or at the one given,
     and keeps the paths it was asked for (asked). Not cached, it has the browser keep
-    nothing of what it serves, so that only the page's worker keeps the page."""
+    nothing of what it serves, so that only the page's worker keeps the page. Types maps
+    file extensions to the Content-Type sent for them, where it differs."""
 
-    def __init__(self, folder, port=0, cached=True):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, port=0, cached=True, types=None):
+        kind = type("TypedHandler", (QuietHandler,), {"extensions_map": {**QuietHandler.extensions_map, **types}}) \
+            if types else QuietHandler
+        handler = functools.partial(kind, directory=folder)
         self.httpd = ReusingServer(("127.0.0.1", port), handler)
         self.httpd.asked = self.asked = []
         self.httpd.cached = cached
