@@ -5,7 +5,6 @@
 # Debian, and the home of every test, those of the cross builds included.
 
 # Debian puts games under games/, not bin/.
-include(GNUInstallDirs)
 set(ZIELFELD_INSTALL_GAMESDIR "games" CACHE PATH "Where the game's program is installed")
 # Playing needs the game alone; installing it as a desktop program and packaging it
 # need its desktop entry, manual page, icon bitmaps and a time for the package, and the
@@ -20,7 +19,7 @@ set(zielfeld_application_sources
 set(zielfeld_eventview_sources
     eventview_desktop.cpp eventwindow.h eventwindow.cpp eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
     windowplace.h windowplace.cpp)
-set(zielfeld_bench_sources benchwords_native.cpp)
+set(zielfeld_tickbench_sources benchwords_native.cpp)
 set(ZIELFELD_UNIT_TESTS ON)
 set(ZIELFELD_TICKBENCH ON)
 
@@ -61,81 +60,14 @@ makes a pair of chequered finish flags blink. The game's texts are German.")
     endif()
 endmacro()
 
-# The real program on a private X server, on a headless Wayland compositor and without
-# any display; the packages and the sources' checks; and the games built for Windows
-# and for the web browser from here, each skipped where its Qt has not been built.
+# The tests of the real program (tests/linux.cmake), and of the games built for Windows
+# and for the web browser from here (tests/windows/, tests/web/), each of those skipped
+# where its Qt has not been built.
 macro(zielfeld_platform_tests)
     set(on_x_server bash ${PROJECT_SOURCE_DIR}/scripts/xserver.sh bash)
-    # What a screen reader finds: an X server and a session with the accessibility bus.
-    set(on_accessibility_bus ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_bus.sh)
-    zielfeld_test(tst_accessibility system 60 WRAPPER ${on_accessibility_bus})
-    zielfeld_script_test(accessibility_game system 60
-        ${on_accessibility_bus} --late /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_game.py $<TARGET_FILE:zielfeld>)
-    zielfeld_script_test(program_exit system 60
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/program_exit.sh $<TARGET_FILE:zielfeld> ${PROJECT_SOURCE_DIR}/src/eventhandler.xml)
-    zielfeld_script_test(missing_fonts system 60
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/missing_fonts.sh $<TARGET_FILE:zielfeld>)
-    zielfeld_script_test(small_screens system 60
-        bash ${CMAKE_CURRENT_SOURCE_DIR}/small_screens.sh $<TARGET_FILE:zielfeld>)
-    zielfeld_script_test(no_display system 60 bash ${CMAKE_CURRENT_SOURCE_DIR}/no_display.sh $<TARGET_FILE:zielfeld>)
-    zielfeld_script_test(program_options system 60
-        bash ${CMAKE_CURRENT_SOURCE_DIR}/program_options.sh $<TARGET_FILE:zielfeld> ${PROJECT_VERSION})
-    zielfeld_script_test(wayland system 60
-        bash ${CMAKE_CURRENT_SOURCE_DIR}/wayland.sh $<TARGET_FILE:zielfeld> ${ZIELFELD_APP_ID})
-    zielfeld_script_test(licensing system 60 bash ${CMAKE_CURRENT_SOURCE_DIR}/licensing.sh ${PROJECT_SOURCE_DIR})
-    zielfeld_script_test(rooms system 60 python3 ${CMAKE_CURRENT_SOURCE_DIR}/rooms.py ${PROJECT_SOURCE_DIR})
-    if(ZIELFELD_PACKAGING)
-        zielfeld_script_test(package slow 300
-            ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/package.sh ${PROJECT_BINARY_DIR} ${ZIELFELD_APP_ID})
-        zielfeld_script_test(reproducible slow 900
-            bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${CMAKE_BUILD_TYPE})
-    endif()
-    zielfeld_script_test(lint slow 1500 bash ${PROJECT_SOURCE_DIR}/scripts/lint.sh ${PROJECT_BINARY_DIR})
-
-    # The game for Windows: built with its unit tests, run under Wine, and its zip and
-    # installer tried.
-    set(windows ${PROJECT_BINARY_DIR}/windows)
-    zielfeld_script_test(windows_build windows 1800
-        bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/build.sh ${PROJECT_SOURCE_DIR} ${windows})
-    zielfeld_script_test(windows_unit windows 900 ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/unit.sh ${windows})
-    zielfeld_script_test(windows_game windows 300
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/game.sh ${windows})
-    zielfeld_script_test(windows_missing_fonts windows 300
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/missing_fonts.sh ${windows})
-    zielfeld_script_test(windows_options windows 300 ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/options.sh ${windows})
-    # On a screen with room for the events view beside the game.
-    zielfeld_script_test(windows_events windows 300 ${CMAKE_COMMAND} -E env ZIELFELD_SCREEN=1920x1080
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/events.sh ${windows})
-    zielfeld_script_test(windows_installer windows 300
-        ${on_x_server} ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${windows})
-    zielfeld_script_test(windows_reproducible windows 1200
-        bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/reproducible.sh ${PROJECT_SOURCE_DIR} ${windows})
-    set_tests_properties(windows_unit windows_game windows_missing_fonts windows_options windows_events windows_installer
-        windows_reproducible PROPERTIES DEPENDS windows_build)
-
-    # The game for the web browser: its page built and played in headless Chromium.
-    set(web ${PROJECT_BINARY_DIR}/web)
-    set(layout ${PROJECT_SOURCE_DIR}/src/eventhandler.xml)
-    zielfeld_script_test(web_build web 1800 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/build.sh ${PROJECT_SOURCE_DIR} ${web})
-    zielfeld_script_test(web_play web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
-        play.py ${web}/screenshots ${layout})
-    zielfeld_script_test(web_input web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
-        input.py ${web}/screenshots ${layout})
-    zielfeld_script_test(web_messages web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} messages.py)
-    zielfeld_script_test(web_accessibility web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
-        accessibility.py ${layout})
-    zielfeld_script_test(web_app web 600 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} app.py ${layout})
-    zielfeld_script_test(web_screens web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web}
-        screens.py ${web}/screenshots ${layout})
-    zielfeld_script_test(web_ends web 300 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.sh ${web} ends.py ${layout})
-    set_tests_properties(web_play web_input web_messages web_accessibility web_app web_screens web_ends
-        PROPERTIES DEPENDS web_build)
-    # Pages built from the tests' own layouts: one that cannot start, one whose handler
-    # fails; and the page built again elsewhere to compare.
-    zielfeld_script_test(web_faults web 1800 bash ${CMAKE_CURRENT_SOURCE_DIR}/web/faults.sh ${PROJECT_SOURCE_DIR} ${web})
-    zielfeld_script_test(web_reproducible web 1800
-        bash ${CMAKE_CURRENT_SOURCE_DIR}/web/reproducible.sh ${web})
-    set_tests_properties(web_faults web_reproducible PROPERTIES DEPENDS web_build)
+    include(${PROJECT_SOURCE_DIR}/tests/linux.cmake)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${PROJECT_BINARY_DIR}/tests/windows)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/web ${PROJECT_BINARY_DIR}/tests/web)
     # The lint checks the cross builds' own files with their compile commands, where
     # these tests made them.
     set_tests_properties(lint PROPERTIES DEPENDS "windows_build;web_build;web_faults")

@@ -6,10 +6,7 @@
 
 # The program lies at the top of the page's folder. A page is made of the game and what
 # it embeds, with none of the desktop's icon bitmaps and their tools.
-include(GNUInstallDirs)
 set(ZIELFELD_INSTALL_GAMESDIR ".")
-# A warning stops a cross build, as the lint stops the Linux build on one.
-set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 set(ZIELFELD_PACKAGING OFF)
 
 # A handler's error shows in the error box, and a layout that cannot be read stops the
@@ -24,7 +21,7 @@ set(zielfeld_theme_sources shippedfonts_web.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_web.cpp)
 set(zielfeld_application_sources notice_web.cpp desktopid_web.cpp programend_web.cpp errorbox_web.cpp mainwindow_web.cpp)
 set(zielfeld_eventview_sources eventview_web.cpp)
-set(zielfeld_bench_sources benchwords_web.cpp)
+set(zielfeld_tickbench_sources benchwords_web.cpp)
 # A QtTest program waits for events in loops of its own, which Qt 6.4 lets a page pause
 # in only without a time limit: the page is tested from Linux, in a browser.
 set(ZIELFELD_UNIT_TESTS OFF)
@@ -57,5 +54,5 @@ endmacro()
 # The page is tested from Linux, in a browser (tests/web/), with the game and with
 # programs of the tests' own, which stand in for it in a page.
 macro(zielfeld_platform_tests)
-    add_subdirectory(web/fixtures)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/web/fixtures ${PROJECT_BINARY_DIR}/tests/web/fixtures)
 endmacro()

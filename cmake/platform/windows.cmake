@@ -6,10 +6,7 @@
 
 # The program lies at the top of its folder, with what it loads beside it; its icon and
 # its version are built into it, and its packages are always made.
-include(GNUInstallDirs)
 set(ZIELFELD_INSTALL_GAMESDIR ".")
-# A warning stops a cross build, as the lint stops the Linux build on one.
-set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 set(ZIELFELD_PACKAGING ON)
 
 set(zielfeld_theme_sources shippedfonts_windows.cpp)
