@@ -26,6 +26,18 @@ check_window() {
 }
 
 failures=0
+# The wait for a window gives up as soon as the program it waits for ends without one,
+# which every test here relies on to fail fast and say why.
+sh -c 'exit 3' &
+gone=$!
+started=$SECONDS
+if ! await_window 'allerhand mit Ereignissen' $gone 2>/dev/null && [ $((SECONDS - started)) -lt 20 ]; then
+    echo "ok the wait for a window ends with the program that would show it"
+else
+    echo "FAIL: the wait for a window went on $((SECONDS - started)) s after its program had ended"
+    failures=$((failures + 1))
+fi
+
 "$program" >"$log" 2>&1 &
 game=$!
 check_window || failures=$((failures + 1))

@@ -41,13 +41,19 @@ frame_of() {
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
-# Under openbox: the game's frame, and with --ereignisse the view's after it, once each
+# Under openbox, leaving a band of $panel pixels free at the bottom of the screen where
+# set, as a taskbar does: the game's frame, and with --ereignisse the view's after it, once each
 # has stood still for a moment (the game fits itself again when it learns its frame),
 # waited for up to 20 s. With the view, then Return, typed to whichever window has the
 # focus: "ended" where it reached the game, which it closes right after the start.
 # shellcheck disable=SC2317
 framed() {
-    openbox >/dev/null 2>&1 &
+    local config=()
+    if [ -n "${panel:-}" ]; then
+        sed "s|<bottom>0</bottom>|<bottom>$panel</bottom>|" /etc/xdg/openbox/rc.xml >"$scratch/rc.xml"
+        config=(--config-file "$scratch/rc.xml")
+    fi
+    openbox "${config[@]}" >/dev/null 2>&1 &
     local manager=$! game window view='' frames='' last=''
     # Ready once it names itself on the root window, as a window manager does.
     for _ in $(seq 100); do
@@ -71,7 +77,9 @@ framed() {
     echo "$frames"
     kill "$game" "$manager" 2>/dev/null; wait "$game" "$manager" 2>/dev/null
 }
-export program
+export program scratch
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 export -f placed framed frame_of await_window
 
 failures=0
@@ -101,23 +109,34 @@ if ! command -v openbox >/dev/null; then
     echo "SKIP: openbox is not installed (bash scripts/setup.sh test installs it): the window under a window manager is not tried"
     exit $failures
 fi
-for screen in 1280x1024 1024x768 1366x768 800x600 1920x1080; do
+# screen, and the band a taskbar takes at its bottom
+while read -r screen panel; do
     IFS=x read -r screen_width screen_height <<<"$screen"
-    got=$(ZIELFELD_SCREEN=$screen bash "$xserver" bash -c framed)
+    got=$(ZIELFELD_SCREEN=$screen panel=$panel bash "$xserver" bash -c framed)
+    screen_height=$((screen_height - panel))
+    where="a $screen screen"
+    [ "$panel" -eq 0 ] || where="$where with a taskbar of $panel px"
     read -r x y width height <<<"$got"
     if [ -z "$got" ] || [ "$width" -lt 972 ] || [ "$height" -le 607 ]; then
-        fail "under openbox on a $screen screen no framed window was found: \"$got\""
+        fail "under openbox on $where no framed window was found: \"$got\""
         continue
     fi
     # The stored place is the frame's; moved as little as the screen asks.
     want_x=$((256 < screen_width - width ? 256 : screen_width - width)); want_x=$((want_x < 0 ? 0 : want_x))
     want_y=$((189 < screen_height - height ? 189 : screen_height - height)); want_y=$((want_y < 0 ? 0 : want_y))
     if [ "$x $y" = "$want_x $want_y" ]; then
-        echo "ok under openbox on a $screen screen the framed window stands at $x, $y, $width x $height"
+        echo "ok under openbox on $where the framed window stands at $x, $y, $width x $height"
     else
-        fail "under openbox on a $screen screen the framed window stands at $x, $y, $width x $height, not at $want_x, $want_y"
+        fail "under openbox on $where the framed window stands at $x, $y, $width x $height, not at $want_x, $want_y"
     fi
-done
+done <<'CASES'
+1280x1024 0
+1024x768 0
+1366x768 0
+1366x768 40
+800x600 0
+1920x1080 0
+CASES
 
 # The view beside the game, both whole, overlapping nothing, on a screen with room; the
 # keys go on reaching the game.

@@ -8,7 +8,7 @@ has them; the speed bar as a slider "Hühner-Geschwindigkeit" from 1 to 1000 at 
 the chickens "Huhn 1" to "Huhn 18" as buttons; the count as a status that announces
 its changes. Then a whole game played by pressing what the tree shows, as a screen
 reader presses it: Start, the eighteen chickens, the count read from the tree at 0, 1
-and 18, the flags present, Stop and Retry; and the slider moved to 1, which moves the
+and 18, the flags present, Stop and Retry; and the slider moved to 250, which moves the
 speed bar's thumb on the screen. The page is audited by axe-core (fetched by the
 set-up) at the start, after the whole game, and with the events panel open while a
 game runs: no violation of serious or critical impact.
@@ -158,9 +158,11 @@ def play(driver, checks):
 def slide(game, driver, checks, places):
     thumb = game.digest(places.speed_bar)
     tree = Tree(driver)
-    tree.set_value(tree.one("slider", SPEED), 1)
-    at_one = tree_when(driver, lambda tree: str(Tree.value(tree.one("slider", SPEED), "value")) == "1")
-    checks.check(at_one, "the slider set to 1 in the tree stays at 1")
+    # A value between the ends, which a slider that wrote back either end would lose.
+    tree.set_value(tree.one("slider", SPEED), 250)
+    kept = tree_when(driver, lambda tree: str(Tree.value(tree.one("slider", SPEED), "value")) == "250")
+    checks.check(kept, "the slider set to 250 in the tree stays at 250",
+                 str(Tree.value(Tree(driver).one("slider", SPEED), "value")))
     checks.check(game.until_changed(places.speed_bar, thumb), "and moves the speed bar's thumb on the screen")
 
 

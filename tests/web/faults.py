@@ -44,9 +44,12 @@ def failed_handler(server, checks, places, shots):
         before = game.digest(BOX)
         game.click(*places.stop)
         opened = game.until_changed(BOX, before)
+        # Read until the box is drawn whole, which a busy machine takes frames to do.
+        read = opened and page.wait_for(lambda: (text := page.read_text(game.region(BOX))) and
+                                        "Kein Timer mehr frei." in text and text, 60)
         game.save(os.path.join(shots, "failed-handler.png"))
-        read = page.read_text(game.region(BOX)) if opened else ""
-        checks.check("Kein Timer mehr frei." in read, "a failing handler shows its text in the error box", repr(read))
+        checks.check(read, "a failing handler shows its text in the error box",
+                     repr(page.read_text(game.region(BOX))))
         jumping = game.digest(places.field)
         checks.check(game.until_changed(places.field, jumping), "while the box shows, the chickens go on jumping")
         game.key("Enter")
