@@ -3,15 +3,23 @@
 
 #include "tgroupbox.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWidget>
+#include <qdrawutil.h>
 
 #include <functional>
 
 // A box keeps the picture of its caption between paints: whatever changes the caption's
-// look draws it anew, as a box made with the change from the start draws it.
+// look draws it anew, as a box made with the change from the start draws it; and at
+// every pixel ratio, whole or not, and after the ratio changes, the box shows what a
+// drawing of its frame and caption made apart from it shows.
 class GroupBoxTest : public QObject
 {
     Q_OBJECT
@@ -19,6 +27,8 @@ class GroupBoxTest : public QObject
 private slots:
     void captionShowsItsLatestLook_data();
     void captionShowsItsLatestLook();
+    void boxShowsItsCaptionAtEveryRatio_data();
+    void boxShowsItsCaptionAtEveryRatio();
 };
 
 using Change = std::function<void(TGroupBox &)>;
@@ -37,6 +47,36 @@ QImage drawnBox(const Change &change, bool changedAfterFirstPaint)
         box->grab();
     change(*box);
     return form.grab().toImage();
+}
+
+// The window with the box's frame and caption drawn on their own, at the box's pixel
+// ratio, as the box is meant to show them: the etched frame, the caption's face over its
+// line, the text.
+QImage drawnApart(const TGroupBox &box)
+{
+    const QWidget &window = *box.window();
+    const qreal ratio = box.devicePixelRatioF();
+    QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(window.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.translate(box.pos());
+    painter.setFont(box.font());
+    const QFontMetrics metrics(box.font());
+    const int lineTop = metrics.height() / 2;
+    qDrawShadeRect(&painter, QRect(0, lineTop, box.width(), box.height() - lineTop), box.palette(), true, 1);
+    const QRect caption(8, 0, metrics.horizontalAdvance(box.title()) + 4, metrics.height());
+    painter.fillRect(caption, box.palette().brush(QPalette::Window));
+    box.style()->drawItemText(&painter, caption, Qt::AlignCenter, box.palette(), true, box.title(), QPalette::WindowText);
+    return image;
+}
+
+QImage shown(QWidget &window)
+{
+    QImage image(window.size() * window.devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(window.devicePixelRatioF());
+    window.render(&image);
+    return image;
 }
 
 } // namespace
@@ -68,5 +108,65 @@ void GroupBoxTest::captionShowsItsLatestLook()
     QCOMPARE(drawnBox(change, true), fresh);
 }
 
-QTEST_MAIN(GroupBoxTest)
+void GroupBoxTest::boxShowsItsCaptionAtEveryRatio_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("shownFirstOn");
+    QTest::addColumn<QString>("title");
+    // Captions of several widths, as a copy of a caption at a ratio that is not whole
+    // would fall short of the last pixel of some of them.
+    for (const QString &title : {QStringLiteral("Zielfeld"), QStringLiteral("Steuerung"), QStringLiteral("Trefferfeld!")}) {
+        QTest::addRow("%s at a whole ratio", qPrintable(title)) << 0 << 0 << title;
+        QTest::addRow("%s at 1.25", qPrintable(title)) << 1 << 1 << title;
+        QTest::addRow("%s moved to 1.25 after a paint", qPrintable(title)) << 1 << 0 << title;
+        QTest::addRow("%s moved back to a whole ratio", qPrintable(title)) << 0 << 1 << title;
+    }
+}
+
+void GroupBoxTest::boxShowsItsCaptionAtEveryRatio()
+{
+    QFETCH(int, screen);
+    QFETCH(int, shownFirstOn);
+    QFETCH(QString, title);
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("The offscreen platform gave one screen, not the two of the test's own: no other ratio to try");
+
+    QWidget form;
+    form.resize(220, 120);
+    // A face of its own, which the application's default is not, so that a caption drawn
+    // in the default face shows.
+    QFont face(QStringLiteral("Monospace"), 13);
+    face.setBold(true);
+    auto *box = new TGroupBox(&form);
+    box->setFont(face);
+    // Where a ratio of 1.25 puts it between two pixels of the screen.
+    box->setGeometry(9, 9, 200, 100);
+    box->setTitle(title);
+    form.setScreen(screens.at(shownFirstOn));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    shown(form);
+    form.setScreen(screens.at(screen));
+    QCOMPARE(box->devicePixelRatioF(), screens.at(screen)->devicePixelRatio());
+    QCOMPARE(shown(form), drawnApart(*box));
+}
+
+// Two screens of the offscreen platform's, one at a pixel ratio of 1 and one at 1.25,
+// which the platform reads from a file named when the application starts.
+int main(int argc, char **argv)
+{
+    QTemporaryFile screens;
+    if (!screens.open())
+        qFatal("cannot write the screens' file");
+    screens.write(R"({"screens": [
+        {"name": "whole", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "fractional", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.25}
+    ]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    QApplication application(argc, argv);
+    GroupBoxTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_groupbox.moc"
