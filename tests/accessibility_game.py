@@ -6,7 +6,9 @@
 switch-access tool would, started after the game: finds the game in the tree, presses
 Start, hits all eighteen targets through their actions, reads the count, watches the
 win picture blink, presses Stop, Retry and Close, and checks that the program ends with
-exit code 0.
+exit code 0. The game runs with its events view open (--ereignisse), which a screen
+reader reads too: its buttons and check box by their German names, its table of
+bindings cell by cell, and its status line, held and going on again by its buttons.
 
 Usage: accessibility_game.py PROGRAM (on an X server and a session whose accessibility
 bus comes up when this script first asks for it)."""
@@ -84,7 +86,7 @@ def print_tree(root, depth=0):
 
 def main(program):
     global pyatspi
-    game = subprocess.Popen([program], stderr=subprocess.PIPE, text=True)
+    game = subprocess.Popen([program, "--ereignisse"], stderr=subprocess.PIPE, text=True)
     try:
         # Only once the game's window is up does the screen reader start, and with it
         # the accessibility bus: the game must come into the tree all the same.
@@ -101,6 +103,35 @@ def main(program):
             print("FAIL: the game was still running; its error output:", game.communicate()[1])
 
 
+def cell(table, source, column):
+    """The text of the table's cell in the row of source, under the column's title."""
+    grid = table.queryTable()
+    titles = [grid.getColumnDescription(index) for index in range(grid.nColumns)]
+    for row in range(grid.nRows):
+        if grid.getAccessibleAt(row, 0).name == source:
+            return grid.getAccessibleAt(row, titles.index(column)).name
+    raise AssertionError(f"no row of {source} among {grid.nRows}, columns {titles}")
+
+
+def read_view(application):
+    view = wait_for("the events view", lambda: next(
+        (application.getChildAtIndex(index) for index in range(application.childCount)
+         if application.getChildAtIndex(index).name == "Ereignisse – Zielfeld"), None))
+    for name in ("Anhalten", "Weiter", "Einzelschritt", "Protokoll speichern …", "Herkunft zeigen"):
+        named(view, name)
+    table = named(view, "Bindungen")
+    wait_for("Start counted in the table", lambda: cell(table, "Button1", "Anzahl") == "1", 5)
+    print("ok the events view reads, in German, its buttons and its table; Button1's row:",
+          cell(table, "Button1", "Behandler"), cell(table, "Button1", "Anzahl"), cell(table, "Button1", "Zuletzt"))
+    status = named(view, "Läuft.")
+    press(named(view, "Anhalten"))
+    wait_for("the status held", lambda: status.name.startswith("Angehalten. Nächstes Ereignis: "), 5)
+    print(f"ok Anhalten holds the game, and the status line says \"{status.name}\"")
+    press(named(view, "Weiter"))
+    wait_for("the status going on", lambda: status.name == "Läuft.", 5)
+    print("ok Weiter lets it go on: \"Läuft.\"")
+
+
 def play(game):
     application = wait_for("the game in the accessibility tree", the_game)
     window = application.getChildAtIndex(0)
@@ -111,6 +142,7 @@ def play(game):
     start = named(window, "... und Los geht's!!!")
     press(start)
     wait_for("Start disabled", lambda: not sensitive(start), 5)
+    read_view(application)
     counter = named(window, "Trefferzahl")
     count = lambda: counter.queryText().getText(0, -1)
     for number in range(1, 19):

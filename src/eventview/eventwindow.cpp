@@ -28,8 +28,8 @@ EventWindow::EventWindow(const TForm &form)
     setWindowTitle(QStringLiteral("Ereignisse – Zielfeld"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // Named by what it says, which is what a screen reader reads of a label.
     status = new QLabel(watched.status());
-    status->setAccessibleName(QStringLiteral("Zustand"));
     auto *parts = new QSplitter(Qt::Vertical);
     parts->addWidget(makeTable());
     parts->addWidget(makeOutline());
