@@ -12,10 +12,7 @@ windows=$1
 source "$(dirname "$0")/wine.sh"
 require_windows
 wine_ready
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-name=$(version_name)
-(cd "$work" && cmake -E tar xf "$windows/build/$name.zip")
+unpack_zip
 
 (cd "$work/$name" && exec wine zielfeld.exe --ereignisse) >"$work/log" 2>&1 &
 game=$!

@@ -14,10 +14,7 @@ require_windows
 wine_ready
 shots="$windows/screenshots"
 mkdir -p "$shots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-name=$(version_name)
-(cd "$work" && cmake -E tar xf "$windows/build/$name.zip")
+unpack_zip
 
 (cd "$work/$name" && exec wine zielfeld.exe) >"$work/log" 2>&1 &
 game=$!

@@ -13,10 +13,7 @@ source "$(dirname "$0")/wine.sh"
 require_windows
 dejavu=/usr/share/fonts/truetype/dejavu
 [ -d $dejavu ] || { echo "SKIP: the DejaVu fonts are missing (apt-get install fonts-dejavu-core)"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-name=$(version_name)
-(cd "$work" && cmake -E tar xf "$windows/build/$name.zip")
+unpack_zip
 rm -r "$work/$name/fonts"
 # Wine takes the machine's faces from fontconfig, and keeps those it has seen in its
 # prefix: a prefix of its own, made anew.

@@ -14,10 +14,7 @@ windows=$1
 source "$(dirname "$0")/wine.sh"
 require_windows
 wine_ready
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-name=$(version_name)
-(cd "$work" && cmake -E tar xf "$windows/build/$name.zip")
+unpack_zip
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

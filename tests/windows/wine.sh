@@ -33,3 +33,12 @@ place() { python3 "$(dirname "${BASH_SOURCE[0]}")/../gamescreen.py" "$layout" "$
 # The unpacked zip, its program and the packages' names.
 version_name() { basename "$(ls "$windows"/build/zielfeld-*-win64.zip)" .zip; }
 version_number() { local name; name=$(version_name); name=${name#zielfeld-}; echo "${name%-win64}"; }
+
+# The zip unpacked into a folder of the test's own, removed when the test ends: sets
+# work, that folder, and name, the zip's name and its one folder's.
+unpack_zip() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    name=$(version_name)
+    (cd "$work" && cmake -E tar xf "$windows/build/$name.zip")
+}
