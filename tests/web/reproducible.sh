@@ -23,7 +23,9 @@ failures=0
 first=$web/build/zielfeld-web second=$work/second/zielfeld-web
 if diff -r "$first" "$second" >/dev/null; then
     echo "ok the same folder twice, the second built from the shipped source: $(cd "$first" && find . -type f | wc -l) files"
-    (cd "$first" && sha256sum zielfeld.wasm index.html) | sed 's/^/    /'
+    for file in zielfeld.wasm index.html; do
+        echo "    $file: $(sha256sum <"$first/$file" | cut -c1-16) here, $(sha256sum <"$second/$file" | cut -c1-16) from the shipped source"
+    done
 else
     echo "FAIL: the two builds' folders differ:"; diff -rq "$first" "$second"
     failures=$((failures + 1))
@@ -41,7 +43,7 @@ fi
 native="$work/native"
 if (cd "$copy" && cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release && cmake --build "$native" --parallel "$(nproc)" \
     && cd "$native" && QT_QPA_PLATFORM=offscreen ctest -L unit --output-on-failure) >"$work/native.log" 2>&1; then
-    echo "ok the shipped source builds the game for Linux, and its unit tests pass: $(grep -o '[0-9]* tests passed.*' "$work/native.log")"
+    echo "ok the shipped source builds the game for Linux, and its unit tests pass: $(grep -o '[0-9]*% tests passed.*' "$work/native.log")"
 else
     echo "FAIL: the shipped source does not build the game for Linux, or its unit tests fail:"; tail -n 30 "$work/native.log"
     failures=$((failures + 1))
