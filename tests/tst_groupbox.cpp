@@ -4,6 +4,7 @@
 #include "tgroupbox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -61,6 +62,8 @@ QImage drawnApart(const TGroupBox &box)
     image.fill(window.palette().color(QPalette::Window));
     QPainter painter(&image);
     painter.translate(box.pos());
+    // As the box draws within itself alone.
+    painter.setClipRect(QRect(QPoint(0, 0), box.size()));
     painter.setFont(box.font());
     const QFontMetrics metrics(box.font());
     const int lineTop = metrics.height() / 2;
@@ -153,10 +156,12 @@ void GroupBoxTest::boxShowsItsCaptionAtEveryRatio()
 }
 
 // Two screens of the offscreen platform's, one at a pixel ratio of 1 and one at 1.25,
-// which the platform reads from a file named when the application starts.
+// which the platform reads from a file named when the application starts: in the
+// working folder, by a relative name, as the colon of a drive's name would end the
+// platform's options on Windows.
 int main(int argc, char **argv)
 {
-    QTemporaryFile screens;
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     if (!screens.open())
         qFatal("cannot write the screens' file");
     screens.write(R"({"screens": [
@@ -164,7 +169,7 @@ int main(int argc, char **argv)
         {"name": "fractional", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.25}
     ]})");
     screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     QApplication application(argc, argv);
     GroupBoxTest test;
     return QTest::qExec(&test, argc, argv);
