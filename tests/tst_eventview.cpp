@@ -6,11 +6,13 @@
 #include "eventview.h"
 #include "eventwindow.h"
 #include "gamefixture.h"
+#include "outlinewidget.h"
 #include "random.h"
 #include "testmain.h"
 #include "windowplace.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,9 +32,18 @@ private slots:
     void everyBindingOfTheLayoutHasARow();
     void floodIsCountedExactlyAndTheLogCapped_data();
     void floodIsCountedExactlyAndTheLogCapped();
+    void shownLinesStayAsTheyWere_data();
+    void shownLinesStayAsTheyWere();
+    void rateIsTheLastSecondsCalls_data();
+    void rateIsTheLastSecondsCalls();
     void logIsSavedAsCsv();
     void holdingStopsEveryHandlerUntilSteppedOrResumed();
+    void heldEventsRunInTheirOrder_data();
+    void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
+    void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void outlineLightsTheControlWholeOnTheScreen_data();
+    void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
     void windowLeavesTheGameAsItWas();
     void viewGoesBesideTheGame_data();
@@ -175,6 +186,80 @@ void EventViewTest::floodIsCountedExactlyAndTheLogCapped()
     QCOMPARE(last.number, alternating ? quint64(100001) : quint64(2));
 }
 
+void EventViewTest::shownLinesStayAsTheyWere_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("alternating");
+    QTest::addColumn<bool>("mayBlank");
+    // The same event again after a reading starts a line of its own.
+    QTest::newRow("the same event again") << 3 << 2 << false << false;
+    // A full log overwrites its oldest entries, which the list shows until its next update.
+    QTest::newRow("a full log going on") << 12000 << 100 << true << false;
+    // Faster than any game: the list may blank a line about to go, never reword it.
+    QTest::newRow("a full log flooded") << 12000 << 30000 << true << true;
+}
+
+void EventViewTest::shownLinesStayAsTheyWere()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(bool, alternating);
+    QFETCH(bool, mayBlank);
+    EventSession session(*game);
+    EventLogModel log(session.recorder(), session.words());
+    const auto clicks = [this, alternating](int count) {
+        for (int call = 0; call < count; ++call)
+            (alternating && call % 2 ? game->Image2 : game->Image1)->click();
+    };
+    clicks(before);
+    log.showUpTo(session.refresh().end);
+    const QString first = log.index(0).data().toString();
+    const QString last = log.index(log.rowCount() - 1).data().toString();
+    QVERIFY(!first.isEmpty() && !last.isEmpty());
+    // Read, as the view reads four times a second, with the list brought up to date at
+    // every other reading only.
+    clicks(after);
+    session.refresh();
+    for (const auto &[row, shown] : {std::pair{0, first}, std::pair{log.rowCount() - 1, last}}) {
+        const QVariant now = log.index(row).data();
+        if (!(mayBlank && !now.isValid()))
+            QCOMPARE(now.toString(), shown);
+    }
+}
+
+void EventViewTest::rateIsTheLastSecondsCalls_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QStringList>("rates");
+    // Clicks before each of the readings, a quarter of a second apart, and the rate read
+    // from the fifth on, when a whole second lies behind.
+    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40}
+                            << QStringList{"160", "160", "160", "160", "160", "160", "160", "160"};
+    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0}
+                                         << QStringList{"100", "0", "0", "0", "0"};
+    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20}
+                                  << QStringList{"320", "260", "200", "140", "80"};
+}
+
+void EventViewTest::rateIsTheLastSecondsCalls()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QStringList, rates);
+    EventSession session(*game);
+    constexpr qint64 quarter = EventSession::refreshMilliseconds * qint64(1000000);
+    const qint64 start = EventRecorder::sinceStart() + quarter;
+    QStringList read;
+    for (int reading = 0; reading < clicks.size(); ++reading) {
+        for (int call = 0; call < clicks.at(reading); ++call)
+            game->Image1->click();
+        session.refresh(start + reading * quarter);
+        if (reading >= 4)
+            read.append(session.cell(1, EventSession::Rate));
+    }
+    QCOMPARE(read, rates);
+}
+
 void EventViewTest::logIsSavedAsCsv()
 {
     EventWindow view(*game);
@@ -190,6 +275,10 @@ void EventViewTest::logIsSavedAsCsv()
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0), QStringLiteral("Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung"));
     QVERIFY2(lines.at(1).startsWith(QStringLiteral("2,")), qPrintable(lines.at(1)));
+    // In seconds since the start, to the millisecond.
+    const EventRecorder &recorder = view.session().recorder();
+    const qint64 started = recorder.entry(recorder.written() - 2).started;
+    QCOMPARE(lines.at(1).section(u',', 1, 1), QString::number(double(started) / 1e9, 'f', 3));
     QVERIFY2(lines.at(1).endsWith(QStringLiteral(",Button1,OnClick,Button1Click,1,\"Button1 gesperrt, Button2 freigegeben, Timer1 an\"")),
              qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).endsWith(QStringLiteral(",Button2Click,1,\"BitBtn1 freigegeben, Timer1 aus\"")), qPrintable(lines.at(2)));
@@ -248,6 +337,45 @@ void EventViewTest::holdingStopsEveryHandlerUntilSteppedOrResumed()
     QCOMPARE(session.status(), QStringLiteral("Läuft."));
 }
 
+void EventViewTest::heldEventsRunInTheirOrder_data()
+{
+    QTest::addColumn<QString>("goOn");
+    QTest::newRow("Weiter") << "resume";
+    QTest::newRow("Einzelschritt") << "step";
+    QTest::newRow("the view closed") << "close";
+}
+
+void EventViewTest::heldEventsRunInTheirOrder()
+{
+    QFETCH(QString, goOn);
+    // Closed, the view deletes itself later.
+    std::unique_ptr<EventWindow> view(new EventWindow(*game));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    EventRecorder &recorder = view->session().recorder();
+    recorder.hold();
+    const quint64 before = recorder.written();
+    // In the phase Ready a chicken's click changes nothing, and each chicken has a row.
+    const QList<TImage *> clicked{game->Image3, game->Image1, game->Image2, game->Image3};
+    for (TImage *target : clicked)
+        target->click();
+    QCOMPARE(recorder.written(), before);
+    if (goOn == QLatin1String("resume")) {
+        recorder.resume();
+    } else if (goOn == QLatin1String("step")) {
+        for (int step = 0; step < clicked.size(); ++step)
+            recorder.step();
+    } else {
+        view->close();
+    }
+    QStringList ran, expected;
+    for (quint64 index = before; index < recorder.written(); ++index)
+        ran.append(view->session().words().binding(recorder.entry(index).binding));
+    for (const TImage *target : clicked)
+        expected.append(QStringLiteral("%1 – OnClick – %1Click").arg(target->objectName()));
+    QCOMPARE(ran, expected);
+}
+
 void EventViewTest::waitingClickRunsBeforeTheNextTick()
 {
     EventSession session(*game);
@@ -278,6 +406,59 @@ void EventViewTest::waitingClickRunsBeforeTheNextTick()
     recorder.resume();
     QCOMPARE(int(HitCount), 2);
     QCOMPARE(game->Edit1->text(), QStringLiteral("2"));
+}
+
+void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
+{
+    EventSession session(*game);
+    startAtFullSpeed();
+    EventRecorder &recorder = session.recorder();
+    recorder.hold();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
+    const quint64 ticks = game->Timer1->callCount(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex());
+    const QList<QPoint> heldPlaces = places();
+    // As a handler run meanwhile would, in a game stepped through its events.
+    game->Timer1->setEnabled(false);
+    QCOMPARE(recorder.nextWaiting(), -1);
+    recorder.resume();
+    QCOMPARE(game->Timer1->callCount(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex()), ticks);
+    QCOMPARE(places(), heldPlaces);
+}
+
+void EventViewTest::outlineLightsTheControlWholeOnTheScreen_data()
+{
+    QTest::addColumn<QString>("control");
+    // A chicken's name is wider than its box in the drawing.
+    QTest::newRow("a chicken") << "Image9";
+    QTest::newRow("a button") << "Button1";
+}
+
+void EventViewTest::outlineLightsTheControlWholeOnTheScreen()
+{
+    QFETCH(QString, control);
+    EventWindow view(*game);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *outline = view.findChild<OutlineWidget *>();
+    QVERIFY(outline);
+    // Looked at right after the frame that lit it, whose repaint is then drawn.
+    QImage shown, drawn;
+    connect(outline, &OutlineWidget::latestLitChanged, this, [&](const QString &lit) {
+        if (lit != control || !shown.isNull())
+            return;
+        QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
+        const QRect place(outline->mapTo(&view, QPoint()), outline->size());
+        shown = view.screen()->grabWindow(view.winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+        drawn = outline->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }, Qt::QueuedConnection);
+    auto *raising = game->findChild<QObject *>(control);
+    if (auto *target = qobject_cast<TImage *>(raising))
+        target->click();
+    else
+        clickOn(*game, qobject_cast<QWidget *>(raising));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isNull(), eventWait);
+    QCOMPARE(outline->latestLit(), control);
+    QCOMPARE(shown, drawn);
 }
 
 QWidget *EventViewTest::findTopLevel()
@@ -365,6 +546,7 @@ void EventViewTest::viewGoesBesideTheGame_data()
     QTest::newRow("full HD: to the right, narrower") << QRect(0, 0, 1920, 1080) << QRect(1244, 189, 676, 760);
     QTest::newRow("left only") << QRect(-900, 0, 2144, 900) << QRect(-444, 140, 700, 760);
     QTest::newRow("too small: the corner covering least") << QRect(0, 0, 1280, 1024) << QRect(0, 604, 480, 420);
+    QTest::newRow("room on the right, more on the left") << QRect(-600, 0, 2460, 1080) << QRect(-444, 189, 700, 760);
 }
 
 void EventViewTest::viewGoesBesideTheGame()

@@ -26,7 +26,10 @@ QVariant EventLogModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return QVariant();
-    return words.logLine(recorder.entry(first + quint64(index.row())));
+    // A flood faster than the ring's headroom overwrites a line before it leaves the
+    // list: blank until then, never another event's words.
+    const quint64 entry = first + quint64(index.row());
+    return recorder.readable(entry) ? words.logLine(recorder.entry(entry)) : QVariant();
 }
 
 void EventLogModel::showUpTo(quint64 newEnd)

@@ -18,7 +18,7 @@ const std::chrono::steady_clock::time_point programStart = std::chrono::steady_c
 
 EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &state)
     : state(state)
-    , ring(kept)
+    , ring(kept + headroom)
     , latest(outline.bindings().size())
     , raised(outline.controls().size())
 {
@@ -105,7 +105,7 @@ void EventRecorder::append(int binding, const Effect &effect, qint64 started, qi
     // Calls of one binding, one after another, share an entry while the form runs, as
     // long as it has not been read.
     if (!held && entriesWritten > readUpTo) {
-        Entry &newest = ring[(entriesWritten - 1) % kept];
+        Entry &newest = ring[(entriesWritten - 1) % ring.size()];
         if (newest.binding == binding) {
             ++newest.repeat;
             newest.ended = ended;
@@ -113,7 +113,7 @@ void EventRecorder::append(int binding, const Effect &effect, qint64 started, qi
             return;
         }
     }
-    ring[entriesWritten % kept] = {number, 1, started, ended, binding, effect};
+    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, effect};
     ++entriesWritten;
 }
 

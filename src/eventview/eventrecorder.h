@@ -51,8 +51,13 @@ public:
         quint64 lost = 0;
     };
 
-    // The entries kept; older ones are overwritten, and counted as dropped.
+    // The entries kept; older ones are counted as dropped.
     static constexpr quint64 kept = 10000;
+    // Dropped entries stay readable in the ring until this many more are written, so that
+    // a list showing the kept ones, brought up to date a few times a second, never reads
+    // a line overwritten under it: the fastest events the game raises, two timers at
+    // 1 ms in turn, write about a thousand entries in half a second.
+    static constexpr quint64 headroom = 4096;
 
     // Records the events of outline's bindings, reading state; both must outlive it.
     EventRecorder(const LayoutOutline &outline, const ControlState &state);
@@ -68,10 +73,12 @@ public:
     void afterHandler(const EventCall &call) override;
 
     Batch takeNew();
-    const Entry &entry(quint64 index) const { return ring[index % kept]; }
+    const Entry &entry(quint64 index) const { return ring[index % ring.size()]; }
     // Every entry written, and the oldest still kept.
     quint64 written() const { return entriesWritten; }
     quint64 oldestKept() const { return entriesWritten > kept ? entriesWritten - kept : 0; }
+    // Whether entry(index) still reads the entry of that index, kept or dropped lately.
+    bool readable(quint64 index) const { return index < entriesWritten && index + ring.size() >= entriesWritten; }
 
     // The number of the latest call of a binding, and what it changed; 0 for none yet.
     quint64 latestNumber(int binding) const { return latest[binding].first; }

@@ -44,9 +44,8 @@ QString EventSession::columnTitle(int column)
     }
 }
 
-EventRecorder::Batch EventSession::refresh()
+EventRecorder::Batch EventSession::refresh(qint64 now)
 {
-    const qint64 now = EventRecorder::sinceStart();
     changed.clear();
     for (int binding = 0; binding < rows.size(); ++binding) {
         if (refreshRow(rows[binding], binding, now))

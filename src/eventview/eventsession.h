@@ -41,9 +41,10 @@ public:
     int rowCount() const { return int(rows.size()); }
     QString cell(int row, int column) const { return rows.at(row).cells[column]; }
 
-    // Reads what happened since the last refresh into the rows, and returns the log's
-    // new entries; the rows whose cells changed are in changedRows().
-    EventRecorder::Batch refresh();
+    // Reads what happened since the last refresh into the rows, as it stood at now
+    // (nanoseconds since the start), and returns the log's new entries; the rows whose
+    // cells changed are in changedRows().
+    EventRecorder::Batch refresh(qint64 now = EventRecorder::sinceStart());
     const QList<int> &changedRows() const { return changed; }
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".

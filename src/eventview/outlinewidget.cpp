@@ -65,22 +65,22 @@ void OutlineWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-int OutlineWidget::levelOf(const Item &item, qint64 now) const
+int OutlineWidget::levelOf(const Item &item) const
 {
     if (item.litAt < 0)
         return 0;
-    const qint64 age = now - item.litAt;
+    const qint64 age = frameTime - item.litAt;
     return age >= fadeNanoseconds ? 0 : int(levels - (age * levels) / fadeNanoseconds);
 }
 
 void OutlineWidget::frame()
 {
-    const qint64 now = EventRecorder::sinceStart();
+    frameTime = EventRecorder::sinceStart();
     for (Item &item : items) {
         const quint64 raised = recorder.latestRaised(item.control);
         if (raised != item.seen) {
             item.seen = raised;
-            item.litAt = now;
+            item.litAt = frameTime;
             if (raised > latestNumber) {
                 latestNumber = raised;
                 if (latestName != item.name) {
@@ -89,10 +89,18 @@ void OutlineWidget::frame()
                 }
             }
         }
-        const int level = levelOf(item, now);
-        if (level != item.levelDrawn)
-            update(onWidget(item.place).toAlignedRect().adjusted(-2, -2, 2, 2));
+        if (levelOf(item) != item.levelDrawn)
+            update(drawnArea(item));
     }
+}
+
+QRect OutlineWidget::drawnArea(const Item &item) const
+{
+    const QRectF place = onWidget(item.place);
+    QFont bold = font();
+    bold.setBold(true);
+    const QRect name = QFontMetrics(bold).boundingRect(place.toAlignedRect(), Qt::AlignCenter | Qt::TextDontClip, item.name);
+    return place.toAlignedRect().adjusted(-2, -2, 2, 2).united(name.adjusted(-1, -1, 1, 1));
 }
 
 QRectF OutlineWidget::onWidget(const QRectF &place) const
@@ -105,16 +113,15 @@ void OutlineWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    const qint64 now = EventRecorder::sinceStart();
     const QColor line = palette().color(QPalette::Mid);
     const QColor light = palette().color(QPalette::Highlight);
     QFont bold = font();
     bold.setBold(true);
     for (Item &item : items) {
-        const QRectF place = onWidget(item.place);
-        if (!event->rect().intersects(place.toAlignedRect().adjusted(-2, -2, 2, 2)))
+        if (!event->rect().intersects(drawnArea(item)))
             continue;
-        item.levelDrawn = levelOf(item, now);
+        const QRectF place = onWidget(item.place);
+        item.levelDrawn = levelOf(item);
         painter.setPen(QPen(item.levelDrawn ? light : line, item.levelDrawn ? 2 : 1));
         QColor fill = light;
         fill.setAlphaF(0.7f * float(item.levelDrawn) / float(levels));

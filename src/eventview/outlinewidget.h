@@ -50,13 +50,19 @@ private:
     static constexpr int levels = 8;
 
     void frame();
-    int levelOf(const Item &item, qint64 now) const;
+    int levelOf(const Item &item) const;
     QRectF onWidget(const QRectF &place) const;
+    // Where an item is drawn on the widget: its box and line, and its name, which may be
+    // wider than a small control's box.
+    QRect drawnArea(const Item &item) const;
 
     const EventRecorder &recorder;
     QList<Item> items;
     QSizeF drawing;
     QTimer frames;
+    // When the latest frame looked: a paint draws the lights as they were then, so that
+    // what it draws is what that frame asked to repaint.
+    qint64 frameTime = 0;
     quint64 latestNumber = 0;
     QString latestName;
 };
