@@ -44,8 +44,9 @@ frame_of() {
 # Under openbox, leaving a band of $panel pixels free at the bottom of the screen where
 # set, as a taskbar does: the game's frame, and with --ereignisse the view's after it, once each
 # has stood still for a moment (the game fits itself again when it learns its frame),
-# waited for up to 20 s. With the view, then Return, typed to whichever window has the
-# focus: "ended" where it reached the game, which it closes right after the start.
+# waited for up to 20 s. With the view, the game then moved by hand ("kept" where it
+# stays), and Return, typed to whichever window has the focus once the view is open
+# again: "ended" where it reached the game, which it closes.
 # shellcheck disable=SC2317
 framed() {
     local config=()
@@ -71,7 +72,28 @@ framed() {
         sleep 0.2
     done
     if [ -n "$view" ]; then
+        # Moved partly off the screen, as by its title bar, the game stays there: it fits
+        # itself to the screen once, when it learns its frame, not at every move. F12 to
+        # the game closes the view, after the game has taken in its move.
+        local screen_width=${ZIELFELD_SCREEN%x*} left width kept=moved
+        xdotool windowmove "$window" $((screen_width - 420)) 300
+        for _ in $(seq 100); do
+            read -r left _ <<<"$(frame_of "$window")"
+            [ "${left:-0}" -gt $((screen_width - 500)) ] && break
+            sleep 0.1
+        done
+        xdotool key F12
+        for _ in $(seq 100); do
+            xwininfo -id "$view" >/dev/null 2>&1 || break
+            sleep 0.1
+        done
+        read -r left _ width _ <<<"$(frame_of "$window")"
+        [ $((left + width)) -gt "$screen_width" ] && kept=kept
+        # F12 opens it again, beside the game where it now stands.
+        xdotool key F12
+        await_window 'Ereignisse – Zielfeld' "$game" >/dev/null
         xdotool key Return
+        frames="$frames $kept"
         timeout 20 tail --pid="$game" -f /dev/null && frames="$frames ended"
     fi
     echo "$frames"
@@ -141,7 +163,7 @@ CASES
 # The view beside the game, both whole, overlapping nothing, on a screen with room; the
 # keys go on reaching the game.
 got=$(ZIELFELD_SCREEN=1920x1080 bash "$xserver" bash -c 'framed --ereignisse')
-read -r x y width height view_x view_y view_width view_height ended <<<"$got"
+read -r x y width height view_x view_y view_width view_height kept ended <<<"$got"
 if [ -z "${view_height:-}" ]; then
     fail "with --ereignisse under openbox no events view was found beside the game: \"$got\""
 elif [ "$view_x" -ge $((x + width)) ] && [ "$view_y" -ge 0 ] && [ $((view_x + view_width)) -le 1920 ] \
@@ -149,6 +171,11 @@ elif [ "$view_x" -ge $((x + width)) ] && [ "$view_y" -ge 0 ] && [ $((view_x + vi
     echo "ok with --ereignisse the view stands whole beside the game: $view_x, $view_y, $view_width x $view_height"
 else
     fail "with --ereignisse the view stands at $view_x, $view_y, $view_width x $view_height beside the game at $x, $y, $width x $height"
+fi
+if [ "${kept:-}" = kept ]; then
+    echo "ok the game moved partly off the screen by hand stays where it was put"
+else
+    fail "the game moved partly off the screen by hand did not stay where it was put: \"$got\""
 fi
 if [ "${ended:-}" = ended ]; then
     echo "ok with the view open, Return right after the start reaches the game and closes it"
