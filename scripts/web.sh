@@ -27,11 +27,12 @@ done
 bash scripts/setup.sh web-build
 bash scripts/web/qt.sh "${archive[@]}"
 source scripts/web/paths.sh
+page="$build/zielfeld-web"
+# A build that fails leaves no page behind that could pass for its own.
+rm -rf "$page" "$build"/zielfeld-*-web.zip "$build/zielfeld-web-source"
 configure_web . "$build" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
-page="$build/zielfeld-web"
-rm -rf "$page"
 cmake --install "$build" --prefix "$page" >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip="zielfeld-$version-web.zip"

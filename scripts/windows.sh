@@ -27,6 +27,8 @@ done
 bash scripts/setup.sh windows-build
 bash scripts/windows/qt.sh "${archive[@]}"
 source scripts/windows/paths.sh
+# A build that fails leaves no packages behind that could pass for its own.
+rm -rf "$build"/zielfeld-*-win64.zip "$build"/zielfeld-*-win64.exe "$build/zielfeld-win64-source"
 # Qt's toolchain file for this Qt, which goes on to the MinGW one it was built with.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$testing \
     -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null

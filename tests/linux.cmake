@@ -31,3 +31,9 @@ if(ZIELFELD_PACKAGING)
         bash ${CMAKE_CURRENT_SOURCE_DIR}/reproducible.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${CMAKE_BUILD_TYPE})
 endif()
 zielfeld_script_test(lint slow 1500 bash ${PROJECT_SOURCE_DIR}/scripts/lint.sh ${PROJECT_BINARY_DIR})
+# A cross build that fails stops the tests of what it builds.
+zielfeld_script_test(failed_builds windows 900 bash ${CMAKE_CURRENT_SOURCE_DIR}/failed_builds.sh ${PROJECT_SOURCE_DIR})
+set_property(TEST failed_builds APPEND PROPERTY LABELS web)
+# After the cross builds, whose own files it checks with their compile commands where
+# these tests made them (tests/windows/, tests/web/).
+set_tests_properties(lint PROPERTIES DEPENDS "windows_build;web_build;web_faults")

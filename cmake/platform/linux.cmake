@@ -68,7 +68,4 @@ macro(zielfeld_platform_tests)
     include(${PROJECT_SOURCE_DIR}/tests/linux.cmake)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${PROJECT_BINARY_DIR}/tests/windows)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/web ${PROJECT_BINARY_DIR}/tests/web)
-    # The lint checks the cross builds' own files with their compile commands, where
-    # these tests made them.
-    set_tests_properties(lint PROPERTIES DEPENDS "windows_build;web_build;web_faults")
 endmacro()

@@ -184,7 +184,7 @@ private:
         for (quint64 index = first; index < batch.end; ++index) {
             const EventRecorder::Entry &entry = recorder.entry(index);
             lines.append(session->words().logLine(entry));
-            if (!recorder.isHeld() && !byTimer(entry.binding) && entry.binding != 0)
+            if (!recorder.isHeld() && byPlayer(entry.binding))
                 said.append(spoken(entry));
         }
         const QJsonObject update{{QStringLiteral("cells"), cells},
@@ -196,10 +196,13 @@ private:
         sendToPage(QJsonDocument(update).toJson(QJsonDocument::Compact).constData());
     }
 
-    bool byTimer(int binding) const
+    // Not a timer's, nor the form's own (its creation, say), whatever their places in
+    // the layout.
+    bool byPlayer(int binding) const
     {
         const LayoutOutline &outline = session->outline();
-        return qobject_cast<const TTimer *>(outline.controls().at(outline.bindings().at(binding).control).object);
+        const int control = outline.bindings().at(binding).control;
+        return control != 0 && !qobject_cast<const TTimer *>(outline.controls().at(control).object);
     }
 
     TForm *form;

@@ -11,7 +11,9 @@ its scope is left; a half-finished upload (the newer page and worker, the older
 program) is never kept nor served, and once complete the newer build runs; two copies
 on one site keep their offline copies each through an update of one; and a page given
 the program of another build never runs it: it loads anew once, then says the game is
-being renewed.
+being renewed. Served under a host name of its own over plain HTTP, no secure context,
+it starts all the same, checks the program it loads, and says once that it cannot be
+kept offline nor installed there.
     app.py PAGE LAYOUT"""
 
 import hashlib
@@ -240,30 +242,58 @@ def scopes(folder, checks, places):
                          "after the copy in /a/ is updated, the one in /b/ still plays offline", repr(game.message()))
 
 
+# A host name of the page's own, as a school's server has: over plain HTTP, no secure
+# context, where the browser withholds its digests (crypto.subtle) and workers.
+SCHOOL = "zielfeld.schule"
+PLAIN_HTTP = "· Ohne HTTPS spielt Zielfeld nur mit Netz und lässt sich nicht installieren."
+
+
+def school_browser():
+    return page.browser(switches=(f"--host-resolver-rules=MAP {SCHOOL} 127.0.0.1",))
+
+
+def plain_http(server, checks, places):
+    with school_browser() as driver:
+        game = page.Game(driver, f"http://{SCHOOL}:{server.port}/")
+        drawn = runs(driver, game, places, places.title)
+        insecure = driver.execute_script("return !window.isSecureContext && !window.crypto.subtle")
+        checks.check(drawn and insecure, f"served as http://{SCHOOL}/, no secure context, the game starts",
+                     repr(game.message()))
+        said = driver.find_element("id", "news").text
+        checks.check(said == PLAIN_HTTP, "the links' line says once what plain HTTP cannot give", repr(said))
+    with page.browser() as driver:
+        game = page.Game(driver, server.address)
+        said = runs(driver, game, places, places.title) and driver.find_element("id", "news").text
+        checks.check(said == "", "on this machine's own address it says nothing of it", repr(said))
+
+
 def mixed(folder, checks, places):
     with tempfile.TemporaryDirectory(prefix="zielfeld-mixed-") as work:
         served, complete = os.path.join(work, "page"), os.path.join(work, "complete")
         shutil.copytree(folder, served)
         newer_build(folder, complete)
-        shutil.copy(os.path.join(complete, "index.html"), served)
         server = page.Server(served)
-        with page.browser() as driver:
-            game = page.Game(driver, server.address)
-            said = page.wait_for(lambda: "gerade erneuert" in game.message() and game.message(), 60)
-            loaded = driver.execute_script("return performance.getEntriesByType('navigation')[0].type")
-            checks.check(said and not game.canvas.is_displayed() and loaded == "reload",
-                         "a page given the program of another build never runs it: it loads anew once, then says so",
-                         f"{game.message()!r}, the page's load a {loaded}")
-            shutil.copy(os.path.join(complete, "zielfeld.wasm"), served)
-            driver.refresh()
-            checks.check(runs(driver, game, places, "Neu: " + places.title),
-                         "once its own program is there, the page runs it", driver.title)
+        for where, host, browser in (("", "127.0.0.1", page.browser), (f" as http://{SCHOOL}/", SCHOOL, school_browser)):
+            shutil.copy(os.path.join(folder, "zielfeld.wasm"), served)
+            shutil.copy(os.path.join(complete, "index.html"), served)
+            with browser() as driver:
+                game = page.Game(driver, f"http://{host}:{server.port}/")
+                said = page.wait_for(lambda: "gerade erneuert" in game.message() and game.message(), 60)
+                loaded = driver.execute_script("return performance.getEntriesByType('navigation')[0].type")
+                checks.check(said and not game.canvas.is_displayed() and loaded == "reload",
+                             f"a page{where} given the program of another build never runs it: it loads anew once, "
+                             "then says so", f"{game.message()!r}, the page's load a {loaded}")
+                shutil.copy(os.path.join(complete, "zielfeld.wasm"), served)
+                driver.refresh()
+                checks.check(runs(driver, game, places, "Neu: " + places.title),
+                             f"once its own program is there, the page{where} runs it", driver.title)
         server.close()
 
 
 def main(folder, layout):
     places = Places(layout)
     return page.run(folder, lambda server, checks: installable(server, checks, places),
+                    lambda server, checks: plain_http(server, checks, places),
                     *(lambda server, checks, test=test: test(folder, checks, places)
                       for test in (offline, silent_server, update, half_upload, scopes, mixed)))
 

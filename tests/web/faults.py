@@ -6,7 +6,8 @@ own in the game's page (fixtures/faultpage.cpp): a start that fails (the window'
 layout missing) is said in the page's own line, in German, with its reason, and the
 canvas gives way to it; a handler that fails (Stop's) shows the error box with its
 text while the game goes on behind it, the chickens still jumping, and the box closes
-with Enter. Screenshots of both are left in SHOTS.
+with Enter. Screenshots of both are left in SHOTS. With the events panel open, a click
+that is the layout's first binding is told to a screen reader as any other.
     faults.py PAGE LAYOUT SHOTS"""
 
 import os
@@ -57,11 +58,26 @@ def failed_handler(server, checks, places, shots):
                      "Enter closes the box")
 
 
+def first_binding_told(server, checks, places):
+    with page.browser() as driver:
+        game = page.Game(driver, server.address + "?ereignisse")
+        if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn"):
+            return
+        # Where no other chicken lies over the first one.
+        x, y, width, height = places.chickens[0]
+        game.click(x + 4, y + height // 2)
+        said = page.wait_for(lambda: (text := driver.find_element("id", "events-said").get_attribute("textContent"))
+                             and "Image1 – OnClick – Image1Click" in text and text, 30)
+        checks.check(said, "a click that is the layout's first binding is told like any other",
+                     repr(driver.find_element("id", "events-said").get_attribute("textContent")))
+
+
 def main(folder, layout, shots):
     os.makedirs(shots, exist_ok=True)
     places = Places(layout)
     return page.run(folder, lambda server, checks: failed_start(server, checks, shots),
-                    lambda server, checks: failed_handler(server, checks, places, shots))
+                    lambda server, checks: failed_handler(server, checks, places, shots),
+                    lambda server, checks: first_binding_told(server, checks, places))
 
 
 if __name__ == "__main__":
