@@ -35,6 +35,11 @@ void hit(TForm1 &form, TImage *target)
 
 } // namespace
 
+QList<TForm::Variable> TForm1::variables() const
+{
+    return {{QStringLiteral("HitCount"), &HitCount}};
+}
+
 void TForm1::FormCreate(QObject *)
 {
     Randomize();

@@ -121,6 +121,9 @@ public slots:
     void Image18Click(QObject *Sender);
     void BitBtn1Click(QObject *Sender);
     void Timer19Timer(QObject *Sender);
+
+public:
+    QList<Variable> variables() const override;
 };
 
 extern TForm1 *Form1;

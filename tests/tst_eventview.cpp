@@ -37,6 +37,12 @@ private slots:
     void rateIsTheLastSecondsCalls_data();
     void rateIsTheLastSecondsCalls();
     void logIsSavedAsCsv();
+    void codeOfTheEventJustRunLightsWhatChanged_data();
+    void codeOfTheEventJustRunLightsWhatChanged();
+    void codeWhileHeldIsTheNextThenTheOneStepped();
+    void codeOfTheSelectedRowIsShown();
+    void stateShowsEveryValueAndWhatTheEventChanged_data();
+    void stateShowsEveryValueAndWhatTheEventChanged();
     void holdingStopsEveryHandlerUntilSteppedOrResumed();
     void heldEventsRunInTheirOrder_data();
     void heldEventsRunInTheirOrder();
@@ -56,6 +62,11 @@ private:
     // Moves the speed bar to 1 ms and starts the game, whose timer then ticks about a
     // thousand times a second.
     void startAtFullSpeed();
+    // Does what a row of a table names: "Start", "Stop", "Huhn 7", "Speed 1", or waits
+    // for the next "Tick" of the running game.
+    void act(const QString &action);
+    // The code's lines that session lights, each without its indentation.
+    static QStringList litLines(const EventSession &session);
     quint64 calls(const EventSession &session) const;
     QList<QPoint> places() const;
     // The events view's window, where one is shown.
@@ -283,6 +294,167 @@ void EventViewTest::logIsSavedAsCsv()
              qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).endsWith(QStringLiteral(",Button2Click,1,\"BitBtn1 freigegeben, Timer1 aus\"")), qPrintable(lines.at(2)));
     QCOMPARE(view.saveLog(folder.filePath(QStringLiteral("kein/Ordner.csv"))).isEmpty(), false);
+}
+
+void EventViewTest::act(const QString &action)
+{
+    if (action == u"Start") {
+        clickOn(*game, game->Button1);
+    } else if (action == u"Stop") {
+        clickOn(*game, game->Button2);
+    } else if (action == u"Huhn 7") {
+        game->Image7->click();
+    } else if (action == u"Tick") {
+        const int event = QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex();
+        const quint64 ticks = game->Timer1->callCount(event);
+        QTRY_VERIFY_WITH_TIMEOUT(game->Timer1->callCount(event) > ticks, eventWait);
+    } else if (action == u"Speed 1") {
+        game->ScrollBar1->setFocus();
+        QTest::keyClick(game->ScrollBar1, Qt::Key_Home);
+    } else {
+        qFatal("no action \"%s\"", qPrintable(action));
+    }
+}
+
+QStringList EventViewTest::litLines(const EventSession &session)
+{
+    QStringList lines;
+    for (const int line : session.changedLines())
+        lines.append(session.code().lines.at(line).text.trimmed());
+    return lines;
+}
+
+void EventViewTest::codeOfTheEventJustRunLightsWhatChanged_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("functions");
+    QTest::addColumn<QStringList>("lit");
+    QTest::newRow("Start") << QStringList{"Start"} << "Zuletzt ausgeführt: Button1 – OnClick – Button1Click"
+                           << QStringList{"Button1Click"}
+                           << QStringList{"Button1->setEnabled(false);", "Button2->setEnabled(true);", "Timer1->setEnabled(true);"};
+    // The helper below the handler, lit where it assigned, and the call that passed it
+    // the chicken.
+    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
+                           << QStringList{"Image7Click", "hit"}
+                           << QStringList{"hit(*this, Image7);", "target->setVisible(false);", "++HitCount;",
+                                          "form.Edit1->setText(QString::number(HitCount));"};
+    QTest::newRow("a click before Start") << QStringList{"Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
+                                          << QStringList{"Image7Click", "hit"} << QStringList();
+    QStringList jumps;
+    for (int image = 1; image <= 18; ++image)
+        jumps.append(QStringLiteral("scatter(Image%1);").arg(image));
+    jumps << "target->setLeft(Random(680) + 10);" << "target->setTop(Random(490) + 10);";
+    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"
+                            << QStringList{"Timer1Timer", "scatter"} << jumps;
+    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << "Zuletzt ausgeführt: ScrollBar1 – OnChange – ScrollBar1Change"
+                                   << QStringList{"ScrollBar1Change"}
+                                   << QStringList{"Timer1->setInterval(ScrollBar1->position());"};
+    QTest::newRow("Stop") << QStringList{"Start", "Stop"} << "Zuletzt ausgeführt: Button2 – OnClick – Button2Click"
+                          << QStringList{"Button2Click"}
+                          << QStringList{"BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"};
+}
+
+void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, title);
+    QFETCH(QStringList, functions);
+    QFETCH(QStringList, lit);
+    EventSession session(*game);
+    for (const QString &action : actions)
+        act(action);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), title);
+    QCOMPARE(session.code().functions, functions);
+    // The program's own source, as built: the handler's definition first.
+    const HandlerCode::Line &head = session.code().lines.at(session.code().parts.first());
+    QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
+    QVERIFY(session.codeChanged());
+    QCOMPARE(litLines(session), lit);
+}
+
+void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
+{
+    EventSession session(*game);
+    startAtFullSpeed();
+    EventRecorder &recorder = session.recorder();
+    recorder.hold();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Timer1 – OnTimer – Timer1Timer"));
+    QCOMPARE(session.code().functions, (QStringList{"Timer1Timer", "scatter"}));
+    QCOMPARE(session.changedLines(), QList<int>());
+    recorder.step();
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
+    QCOMPARE(session.changedLines().size(), 20);
+    // Nothing new since: the faces redraw nothing.
+    session.refresh();
+    QVERIFY(!session.codeChanged());
+}
+
+void EventViewTest::codeOfTheSelectedRowIsShown()
+{
+    EventSession session(*game);
+    enterPhase(QStringLiteral("running"));
+    game->Image7->click();
+    clickOn(*game, game->Button2);
+    session.refresh();
+    int row = 0;
+    while (session.cell(row, EventSession::Handler) != u"Image7Click")
+        ++row;
+    session.select(row);
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – OnClick – Image7Click"));
+    QCOMPARE(litLines(session).first(), QStringLiteral("hit(*this, Image7);"));
+    session.select(-1);
+    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – OnClick – Button2Click"));
+}
+
+void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("changed");
+    QTest::newRow("Start") << QStringList{"Start"}
+                           << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true",
+                                          "Timer1.Enabled true false → true"};
+    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"}
+                           << QStringList{"Image7.Visible false true → false", "Edit1.Text \"1\" \"0\" → \"1\"",
+                                          "HitCount 1 0 → 1"};
+    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << QStringList{"Left, Top der Bilder 19 Bilder 18 Hühner versetzt"};
+    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << QStringList{"Timer1.Interval 1 1000 → 1"};
+}
+
+void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, changed);
+    EventSession session(*game);
+    const StateTable &state = session.state();
+    QStringList names;
+    for (int row = 0; row < state.rowCount(); ++row)
+        names.append(state.cell(row, StateTable::Name));
+    QStringList expected{"Left, Top der Bilder"};
+    for (int image = 1; image <= 18; ++image)
+        expected.append(QStringLiteral("Image%1.Visible").arg(image));
+    expected << "Image19.Visible" << "BitBtn1.Enabled" << "BitBtn2.Enabled" << "Button1.Enabled" << "Button2.Enabled"
+             << "Timer1.Enabled" << "Timer1.Interval" << "ScrollBar1.Position" << "Edit1.Text" << "Timer19.Enabled"
+             << "Timer19.Interval" << "HitCount";
+    names.sort();
+    expected.sort();
+    QCOMPARE(names, expected);
+
+    for (const QString &action : actions)
+        act(action);
+    session.refresh();
+    QStringList marked;
+    for (int row = 0; row < state.rowCount(); ++row) {
+        if (state.isChanged(row))
+            marked.append(QStringLiteral("%1 %2 %3").arg(state.cell(row, StateTable::Name), state.cell(row, StateTable::Value),
+                                                         state.cell(row, StateTable::Change)));
+    }
+    QCOMPARE(marked, changed);
+    QVERIFY(state.places().startsWith(QStringLiteral("Image1 (")));
 }
 
 void EventViewTest::startAtFullSpeed()

@@ -28,8 +28,17 @@ class TForm : public QWidget, public EventSource
     Q_PROPERTY(int TextHeight MEMBER textHeight)
 
 public:
+    // A variable of the form's unit its handlers keep state in, besides its controls.
+    struct Variable
+    {
+        QString name;
+        const quint8 *value = nullptr;
+    };
+
     // Called once the whole layout has been read and bound: raises OnCreate.
     void loaded();
+    // The unit's variables, for whoever shows the state the handlers keep; none here.
+    virtual QList<Variable> variables() const { return {}; }
 
     void setLeft(int left) { move(left, y()); }
     void setTop(int top) { move(x(), top); }

@@ -6,6 +6,7 @@
 #include "layoutoutline.h"
 #include "tbutton.h"
 #include "tedit.h"
+#include "tform.h"
 #include "timage.h"
 #include "tscrollbar.h"
 #include "ttimer.h"
@@ -32,12 +33,20 @@ ControlState::ControlState(const LayoutOutline &outline)
             watch(object, Kind::BarPosition, index);
         }
     }
+    if (const auto *form = controls.isEmpty() ? nullptr : qobject_cast<const TForm *>(controls.first().object)) {
+        for (const TForm::Variable &variable : form->variables()) {
+            if (watchedValues.size() >= mostValues)
+                break;
+            watchedValues.append({form, Kind::Variable, 0, -1, variable.value, int(variables.size())});
+            variables.append(variable.name);
+        }
+    }
 }
 
 void ControlState::watch(const QObject *object, Kind kind, int control, int image)
 {
     if (watchedValues.size() < mostValues)
-        watchedValues.append({object, kind, control, image});
+        watchedValues.append({object, kind, control, image, nullptr, -1});
 }
 
 void ControlState::read(Values &values) const
@@ -69,6 +78,8 @@ qint32 ControlState::valueOf(const Watched &watched)
     }
     case Kind::BarPosition:
         return static_cast<const TScrollBar *>(watched.object)->position();
+    case Kind::Variable:
+        return *watched.variable;
     }
     return 0;
 }
@@ -87,7 +98,7 @@ void ControlState::compare(const Values &before, const Values &after, Effect &ef
             (after[index] ? effect.shown : effect.hidden) |= image;
         } else if (effect.changeCount < Effect::changesKept) {
             effect.changes[effect.changeCount++] = {quint16(index), before[index], after[index]};
-        } else if (effect.changesLost < std::numeric_limits<quint8>::max()) {
+        } else if (watched.kind != Kind::Variable && effect.changesLost < std::numeric_limits<quint8>::max()) {
             ++effect.changesLost;
         }
     }

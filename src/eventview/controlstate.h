@@ -6,6 +6,7 @@
 #include "effect.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <array>
 #include <limits>
@@ -15,22 +16,26 @@ class QObject;
 
 // The state a form keeps in its controls, as far as handlers change it: the places and
 // visibility of images, whether buttons and timers are on, timers' intervals, the
-// number an edit shows and a scroll bar's position. Read before and after each handler,
+// number an edit shows and a scroll bar's position; and the variables of its unit the
+// form names (TForm::variables). Read before and after each handler,
 // so reading it allocates nothing and is quick: a table of typed reads made once, when
 // the form's outline is known.
 class ControlState
 {
 public:
-    enum class Kind : quint8 { ImageLeft, ImageTop, ImageVisible, WidgetEnabled, TimerEnabled, TimerInterval, EditNumber, BarPosition };
+    enum class Kind : quint8 { ImageLeft, ImageTop, ImageVisible, WidgetEnabled, TimerEnabled, TimerInterval, EditNumber, BarPosition, Variable };
 
     struct Watched
     {
         const QObject *object = nullptr;
         Kind kind = Kind::ImageLeft;
-        // The control's index in the outline.
+        // The control's index in the outline; the form's (0) for its variables.
         int control = -1;
         // The image's number, its bit in an effect's masks; -1 for other controls.
         int image = -1;
+        // A variable of the form's unit, and its index in variableNames().
+        const quint8 *variable = nullptr;
+        int variableIndex = -1;
     };
 
     // The most values and images watched; a form with more keeps the first ones.
@@ -48,6 +53,7 @@ public:
     void compare(const Values &before, const Values &after, Effect &effect) const;
 
     const QList<Watched> &watched() const { return watchedValues; }
+    const QStringList &variableNames() const { return variables; }
     // The outline's index of the control whose image number is image.
     int imageControl(int image) const { return imageControls.at(image); }
 
@@ -57,4 +63,5 @@ private:
 
     QList<Watched> watchedValues;
     QList<int> imageControls;
+    QStringList variables;
 };

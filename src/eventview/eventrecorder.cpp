@@ -151,6 +151,8 @@ bool EventRecorder::deliver(const Waiting &waiter)
 
 void EventRecorder::hold()
 {
+    if (!held)
+        heldAt = callsCounted;
     held = true;
     stepping = false;
 }

@@ -97,6 +97,9 @@ public:
     // first, if it ran.
     void step();
     bool isHeld() const { return held; }
+    // The number of the latest call recorded, and of the latest before the hold began.
+    quint64 latestCall() const { return callsCounted; }
+    quint64 heldAfter() const { return heldAt; }
     // The binding of the event a step would run, -1 where none waits.
     int nextWaiting() const;
 
@@ -136,6 +139,7 @@ private:
     int depth = 0;
 
     bool held = false;
+    quint64 heldAt = 0;
     bool stepping = false;
     std::vector<Waiting> waiting;
 };

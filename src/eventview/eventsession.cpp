@@ -6,12 +6,15 @@
 #include "tform.h"
 
 #include <cmath>
+#include <utility>
 
 EventSession::EventSession(const TForm &form)
     : layout(form)
-    , state(layout)
-    , wording(layout, state)
-    , recording(layout, state)
+    , watched(layout)
+    , wording(layout, watched)
+    , recording(layout, watched)
+    , handlers(layout, watched)
+    , stateTable(layout, watched, wording)
 {
     for (const LayoutOutline::Binding &binding : layout.bindings()) {
         Row row;
@@ -51,7 +54,59 @@ EventRecorder::Batch EventSession::refresh(qint64 now)
         if (refreshRow(rows[binding], binding, now))
             changed.append(binding);
     }
+    refreshCode();
     return recording.takeNew();
+}
+
+void EventSession::select(int row)
+{
+    selectedRow = row >= 0 && row < rows.size() ? row : -1;
+    refreshCode();
+}
+
+void EventSession::refreshCode()
+{
+    int binding = -1;
+    quint64 number = 0;
+    Effect effect;
+    QString why;
+    if (selectedRow >= 0) {
+        binding = selectedRow;
+        number = recording.latestNumber(binding);
+        effect = recording.latestEffect(binding);
+        why = QStringLiteral("Ausgewählt");
+    } else if (recording.isHeld() && recording.latestCall() <= recording.heldAfter() && recording.nextWaiting() >= 0) {
+        binding = recording.nextWaiting();
+        why = QStringLiteral("Als Nächstes");
+    } else if (recording.written() > 0) {
+        const EventRecorder::Entry &latest = recording.entry(recording.written() - 1);
+        binding = latest.binding;
+        number = recording.latestNumber(binding);
+        effect = latest.effect;
+        why = QStringLiteral("Zuletzt ausgeführt");
+    }
+    stateTable.refresh(effect);
+
+    const QString newTitle = binding < 0 ? QStringLiteral("Noch kein Ereignis.") : QStringLiteral("%1: %2").arg(why, wording.binding(binding));
+    const bool newBinding = binding != shownBinding;
+    codeNew = newTitle != title || newBinding;
+    title = newTitle;
+    if (newBinding) {
+        const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
+        listing = handlers.listing(handler);
+        if (binding >= 0 && listing.lines.isEmpty()) {
+            const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
+            listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
+        }
+    }
+    shownBinding = binding;
+    // The lines lit are worked out anew only for another call than the one shown.
+    if (newBinding || number != shownNumber) {
+        shownNumber = number;
+        QList<int> newLit = number ? handlers.changedLines(listing, effect) : QList<int>();
+        codeNew = codeNew || newLit != lit;
+        lit = std::move(newLit);
+    }
 }
 
 bool EventSession::refreshRow(Row &row, int binding, qint64 now)

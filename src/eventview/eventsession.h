@@ -6,7 +6,9 @@
 #include "controlstate.h"
 #include "eventrecorder.h"
 #include "eventwords.h"
+#include "handlercode.h"
 #include "layoutoutline.h"
+#include "statetable.h"
 
 #include <QList>
 #include <QString>
@@ -16,9 +18,10 @@
 class TForm;
 
 // What the events view shows of a form, whatever draws it: one row per binding of the
-// form's stored layout, its count, rate and latest effect, the log's new entries and the
-// state of holding. It records from when it is made until it is gone, and reads the
-// recorder only when asked (refresh).
+// form's stored layout, its count, rate and latest effect, the log's new entries, the
+// state of holding, the code of one handler with the lines its latest call changed
+// state in, and the state the form keeps. It records from when it is made until it is
+// gone, and reads the recorder only when asked (refresh).
 class EventSession
 {
 public:
@@ -47,6 +50,20 @@ public:
     EventRecorder::Batch refresh(qint64 now = EventRecorder::sinceStart());
     const QList<int> &changedRows() const { return changed; }
 
+    // Which handler's code is shown: the selected row's, where one is (-1: none), or
+    // else, while held, the one that runs next until a step has run one; else the one
+    // that ran last.
+    void select(int row);
+    int selected() const { return selectedRow; }
+    // "Zuletzt ausgeführt: Button1 – OnClick – Button1Click", "Als Nächstes: …", "Ausgewählt: …".
+    QString codeTitle() const { return title; }
+    const HandlerCode::Listing &code() const { return listing; }
+    // The lines of code() that changed state in the call shown, none for the next.
+    const QList<int> &changedLines() const { return lit; }
+    // Whether the title, the code or its lit lines changed at the latest refresh.
+    bool codeChanged() const { return codeNew; }
+    const StateTable &state() const { return stateTable; }
+
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
     // "… 12.345 ältere verworfen", or nothing while every entry is kept.
@@ -68,11 +85,24 @@ private:
     };
 
     bool refreshRow(Row &row, int binding, qint64 now);
+    // The handler shown and its lit lines, and the state as the call shown left it.
+    void refreshCode();
 
     LayoutOutline layout;
-    ControlState state;
+    ControlState watched;
     EventWords wording;
     EventRecorder recording;
+    HandlerCode handlers;
+    StateTable stateTable;
     QList<Row> rows;
     QList<int> changed;
+
+    int selectedRow = -1;
+    // What the code shows: the binding, the call's number (0 for the next), why.
+    int shownBinding = -1;
+    quint64 shownNumber = 0;
+    QString title;
+    HandlerCode::Listing listing;
+    QList<int> lit;
+    bool codeNew = false;
 };

@@ -3,8 +3,11 @@
 
 #include "eventwindow.h"
 
+#include "bindingmodel.h"
+#include "codeview.h"
 #include "eventlogmodel.h"
 #include "outlinewidget.h"
+#include "statemodel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,8 +21,10 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 
 EventWindow::EventWindow(const TForm &form)
@@ -32,17 +37,18 @@ EventWindow::EventWindow(const TForm &form)
     status = new QLabel(watched.status());
     auto *parts = new QSplitter(Qt::Vertical);
     parts->addWidget(makeTable());
-    parts->addWidget(makeOutline());
+    parts->addWidget(makeCode());
+    parts->addWidget(makeOriginAndState());
     parts->addWidget(makeLog());
     parts->setChildrenCollapsible(false);
-    // The table whole where the window is high enough, then the drawing, then the log.
-    parts->setStretchFactor(0, 0);
-    parts->setStretchFactor(1, 0);
+    // The table, the code beside the state, the drawing, then the log.
+    for (const int part : {0, 1})
+        parts->setStretchFactor(part, 0);
     parts->setStretchFactor(2, 1);
-    int rows = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows += table->rowHeight(row);
-    parts->setSizes({rows, origin->sizeHint().height(), 10 * table->rowHeight(0)});
+    parts->setStretchFactor(3, 1);
+    const int row = table->rowHeight(0);
+    parts->setSizes({table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth() + 9 * row, 11 * row,
+                     std::max(origin->sizeHint().height(), 12 * row), 5 * row});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeButtons());
@@ -75,9 +81,13 @@ QWidget *EventWindow::makeButtons()
     row->addWidget(showOrigin);
 
     resume->setEnabled(false);
+    // The code follows the events again, whichever row was chosen.
     const auto afterwards = [this, hold, resume] {
         hold->setEnabled(!watched.recorder().isHeld());
         resume->setEnabled(watched.recorder().isHeld());
+        table->clearSelection();
+        table->setCurrentIndex(QModelIndex());
+        watched.select(-1);
         refresh();
     };
     connect(hold, &QPushButton::clicked, this, [this, afterwards] {
@@ -99,33 +109,48 @@ QWidget *EventWindow::makeButtons()
 
 QWidget *EventWindow::makeTable()
 {
-    table = new QTableWidget(watched.rowCount(), EventSession::Columns);
+    table = new QTableView;
+    bindings = new BindingModel(watched, table);
+    table->setModel(bindings);
     table->setAccessibleName(QStringLiteral("Bindungen"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
-    for (int column = 0; column < EventSession::Columns; ++column)
-        table->setHorizontalHeaderItem(column, new QTableWidgetItem(EventSession::columnTitle(column)));
-    for (int row = 0; row < watched.rowCount(); ++row) {
-        for (int column = 0; column < EventSession::Columns; ++column) {
-            auto *item = new QTableWidgetItem(watched.cell(row, column));
-            if (column == EventSession::Count || column == EventSession::Rate)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            table->setItem(row, column, item);
-        }
-    }
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
-    table->setMinimumHeight(8 * table->rowHeight(0));
+    table->setMinimumHeight(6 * table->rowHeight(0));
+    // A row chosen shows its handler's code until the game is held, stepped or goes on.
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = table->selectionModel()->selectedRows();
+        watched.select(rows.isEmpty() ? -1 : rows.first().row());
+        refreshCode();
+    });
     return table;
 }
 
-QWidget *EventWindow::makeOutline()
+// The code a full line wide, as long lines as a handler has.
+QWidget *EventWindow::makeCode()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    codeTitle = new QLabel;
+    codeTitle->setWordWrap(true);
+    code = new CodeView;
+    codeTitle->setBuddy(code);
+    layout->addWidget(codeTitle);
+    layout->addWidget(code, 1);
+    return column;
+}
+
+// The drawing of the window, which can be hidden, beside the state it keeps.
+QWidget *EventWindow::makeOriginAndState()
 {
     origin = new QWidget;
-    auto *row = new QHBoxLayout(origin);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *originRow = new QHBoxLayout(origin);
+    originRow->setContentsMargins(0, 0, 0, 0);
     auto *outline = new OutlineWidget(watched.outline(), watched.recorder());
     auto *latestLit = new QLabel(QStringLiteral("Zuletzt: –"));
     latestLit->setAccessibleName(QStringLiteral("Herkunft des letzten Ereignisses"));
@@ -133,9 +158,43 @@ QWidget *EventWindow::makeOutline()
     connect(outline, &OutlineWidget::latestLitChanged, latestLit, [latestLit](const QString &name) {
         latestLit->setText(QStringLiteral("Zuletzt: %1").arg(name));
     });
-    row->addWidget(outline);
-    row->addWidget(latestLit, 1);
-    return origin;
+    auto *originColumn = new QVBoxLayout;
+    originColumn->addWidget(outline);
+    originColumn->addWidget(latestLit);
+    originColumn->addStretch(1);
+    originRow->addLayout(originColumn);
+
+    auto *stateColumn = new QWidget;
+    auto *stateLayout = new QVBoxLayout(stateColumn);
+    stateLayout->setContentsMargins(0, 0, 0, 0);
+    stateTable = new QTableView;
+    state = new StateModel(watched.state(), stateTable->font(), stateTable);
+    stateTable->setModel(state);
+    stateTable->setAccessibleName(QStringLiteral("Zustand"));
+    stateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stateTable->verticalHeader()->hide();
+    stateTable->horizontalHeader()->setStretchLastSection(true);
+    stateTable->resizeColumnsToContents();
+    stateTable->resizeRowsToContents();
+    auto *showPlaces = new QCheckBox(QStringLiteral("&Orte der Bilder zeigen"));
+    places = new QLabel;
+    places->setWordWrap(true);
+    places->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    places->hide();
+    connect(showPlaces, &QCheckBox::toggled, this, [this](bool shown) {
+        places->setText(watched.state().places());
+        places->setVisible(shown);
+    });
+    stateLayout->addWidget(stateTable, 1);
+    stateLayout->addWidget(showPlaces);
+    stateLayout->addWidget(places);
+
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(origin);
+    layout->addWidget(stateColumn, 1);
+    return row;
 }
 
 QWidget *EventWindow::makeLog()
@@ -162,14 +221,8 @@ void EventWindow::refresh(bool withLog)
     read = watched.refresh().end;
     if (withLog)
         refreshLog();
-    for (const int row : watched.changedRows()) {
-        for (const int column : {EventSession::Count, EventSession::Rate, EventSession::Latest}) {
-            QTableWidgetItem *item = table->item(row, column);
-            const QString text = watched.cell(row, column);
-            if (item->text() != text)
-                item->setText(text);
-        }
-    }
+    bindings->refreshed();
+    refreshCode();
     const QString droppedText = watched.dropped();
     if (dropped->text() != droppedText) {
         dropped->setText(droppedText);
@@ -178,6 +231,24 @@ void EventWindow::refresh(bool withLog)
     const QString statusText = watched.status();
     if (status->text() != statusText)
         status->setText(statusText);
+}
+
+void EventWindow::refreshCode()
+{
+    state->refreshed();
+    if (places->isVisible())
+        places->setText(watched.state().places());
+    if (!watched.codeChanged() && codeTitle->text() == watched.codeTitle())
+        return;
+    codeTitle->setText(watched.codeTitle());
+    code->show(watched.code(), watched.changedLines());
+    // What the call changed in view, the first of it at least.
+    for (int row = 0; row < watched.state().rowCount(); ++row) {
+        if (watched.state().isChanged(row)) {
+            stateTable->scrollTo(state->index(row, 0));
+            break;
+        }
+    }
 }
 
 void EventWindow::refreshLog()

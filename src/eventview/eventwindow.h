@@ -8,16 +8,18 @@
 #include <QTimer>
 #include <QWidget>
 
-class QCheckBox;
+class BindingModel;
+class CodeView;
 class QLabel;
 class QListView;
-class QPushButton;
-class QTableWidget;
+class QTableView;
+class StateModel;
 class TForm;
 
 // The events view on a desktop: a window of its own beside the game's, with a row for
-// each binding of the game's layout, the drawing of where the latest event came from,
-// the log, and the buttons that hold the game, run it one event at a time and go on.
+// each binding of the game's layout, the code of a handler beside the state the game
+// keeps, the drawing of where the latest event came from, the log, and the buttons that
+// hold the game, run it one event at a time and go on.
 // It reads what the game did four times a second (EventSession), and redraws only what
 // changed.
 class EventWindow : public QWidget
@@ -29,6 +31,7 @@ public:
     explicit EventWindow(const TForm &form);
 
     EventSession &session() { return watched; }
+    const CodeView &codeView() const { return *code; }
     // Reads what happened since the last time, as the window does four times a second,
     // and shows it, in the log too unless withLog says otherwise.
     void refresh(bool withLog = true);
@@ -41,9 +44,11 @@ protected:
 private:
     QWidget *makeButtons();
     QWidget *makeTable();
-    QWidget *makeOutline();
+    QWidget *makeCode();
+    QWidget *makeOriginAndState();
     QWidget *makeLog();
     void saveLogAs();
+    void refreshCode();
     void refreshLog();
 
     EventSession watched;
@@ -52,7 +57,13 @@ private:
     // The entries read so far, which the log shows once it is refreshed.
     quint64 read = 0;
     QLabel *status = nullptr;
-    QTableWidget *table = nullptr;
+    QTableView *table = nullptr;
+    BindingModel *bindings = nullptr;
+    QLabel *codeTitle = nullptr;
+    CodeView *code = nullptr;
+    QTableView *stateTable = nullptr;
+    StateModel *state = nullptr;
+    QLabel *places = nullptr;
     QWidget *origin = nullptr;
     QLabel *dropped = nullptr;
     QListView *log = nullptr;

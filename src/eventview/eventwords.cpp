@@ -89,7 +89,10 @@ QString EventWords::effect(const Effect &effect) const
     addImages(phrases, effect.moved, QStringLiteral("versetzt"));
     for (int index = 0; index < effect.changeCount; ++index) {
         const Effect::Change &changed = effect.changes[index];
-        phrases.append({state.watched().at(changed.watched).control, change(changed)});
+        // A variable follows what the player sees (HitCount the number in its box), which
+        // says it already.
+        if (state.watched().at(changed.watched).kind != ControlState::Kind::Variable)
+            phrases.append({state.watched().at(changed.watched).control, change(changed)});
     }
     // In the order of the layout, as the window shows the controls.
     std::stable_sort(phrases.begin(), phrases.end(), [](const Phrase &first, const Phrase &second) {
@@ -100,7 +103,7 @@ QString EventWords::effect(const Effect &effect) const
         texts.append(phrase.text);
     if (effect.changesLost)
         texts.append(QStringLiteral("%1 weitere Änderungen").arg(effect.changesLost));
-    return texts.join(QStringLiteral(", "));
+    return texts.isEmpty() ? QStringLiteral("keine Änderung") : texts.join(QStringLiteral(", "));
 }
 
 // One phrase for each kind of image, in the place of its first: "Huhn 7 versteckt",
@@ -150,6 +153,7 @@ QString EventWords::change(const Effect::Change &change) const
     case ControlState::Kind::ImageLeft:
     case ControlState::Kind::ImageTop:
     case ControlState::Kind::ImageVisible:
+    case ControlState::Kind::Variable:
         break;
     }
     return name;

@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "handlercode.h"
+
+#include "controlstate.h"
+#include "layoutoutline.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// "void TForm1::Button1Click(QObject *)", "void hit(TForm1 &form, TImage *target)".
+const QRegularExpression &definition()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(^[A-Za-z_][\w:<>,*& ]*?\b(?:\w+::)?(\w+)\(([^()]*)\)\s*(?:const\s*)?$)"));
+    return pattern;
+}
+
+// A property set through a pointer: "Button1->setEnabled(", "form.Edit1->setText(".
+const QRegularExpression &propertySet()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\b(\w+)->set(\w+)\()"));
+    return pattern;
+}
+
+// A call of a function by its name alone, with what it is given.
+const QRegularExpression &call()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\b(\w+)\(([^()]*)\))"));
+    return pattern;
+}
+
+const QRegularExpression &word()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\b[A-Za-z_]\w*\b)"));
+    return pattern;
+}
+
+bool assigns(const QString &line, const QString &variable)
+{
+    const QString name = QRegularExpression::escape(variable);
+    const QRegularExpression counted(QStringLiteral(R"((\+\+|--)\s*%1\b|\b%1\s*(\+\+|--|[-+*/]?=(?!=)))").arg(name));
+    return counted.match(line).hasMatch();
+}
+
+QString propertyOf(ControlState::Kind kind)
+{
+    switch (kind) {
+    case ControlState::Kind::ImageLeft:
+        return QStringLiteral("Left");
+    case ControlState::Kind::ImageTop:
+        return QStringLiteral("Top");
+    case ControlState::Kind::ImageVisible:
+        return QStringLiteral("Visible");
+    case ControlState::Kind::WidgetEnabled:
+    case ControlState::Kind::TimerEnabled:
+        return QStringLiteral("Enabled");
+    case ControlState::Kind::TimerInterval:
+        return QStringLiteral("Interval");
+    case ControlState::Kind::EditNumber:
+        return QStringLiteral("Text");
+    case ControlState::Kind::BarPosition:
+        return QStringLiteral("Position");
+    case ControlState::Kind::Variable:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+HandlerCode::HandlerCode(const LayoutOutline &outline, const ControlState &state)
+    : outline(outline)
+    , state(state)
+{
+    if (outline.controls().isEmpty())
+        return;
+    QFile unit(QStringLiteral(":/sources/%1.cpp").arg(outline.controls().first().kind));
+    if (unit.open(QIODevice::ReadOnly))
+        read(QString::fromUtf8(unit.readAll()));
+}
+
+void HandlerCode::read(const QString &unit)
+{
+    unitLines = unit.split(u'\n');
+    for (int line = 0; line + 1 < unitLines.size(); ++line) {
+        const QRegularExpressionMatch head = definition().match(unitLines.at(line));
+        if (!head.hasMatch() || unitLines.at(line + 1) != QLatin1String("{"))
+            continue;
+        Function function;
+        function.name = head.captured(1);
+        function.head = line;
+        for (const QString &parameter : head.captured(2).split(u',', Qt::SkipEmptyParts)) {
+            const QString last = parameter.section(QRegularExpression(QStringLiteral(R"([\s*&])")), -1);
+            if (word().match(last).captured() == last && !last.isEmpty())
+                function.parameters.append(last);
+        }
+        function.first = line;
+        while (function.first > 0 && unitLines.at(function.first - 1).startsWith(QLatin1String("//")))
+            --function.first;
+        function.last = line + 1;
+        while (function.last < unitLines.size() && unitLines.at(function.last) != QLatin1String("}"))
+            ++function.last;
+        if (function.last == unitLines.size())
+            break;
+        byName.insert(function.name, int(functions.size()));
+        functions.append(function);
+        line = function.last;
+    }
+}
+
+HandlerCode::Listing HandlerCode::listing(const QString &handler) const
+{
+    Listing shown;
+    shown.handler = handler;
+    const auto found = byName.constFind(handler);
+    if (found == byName.constEnd())
+        return shown;
+    // The handler, then each helper of the unit it calls, and theirs, once each.
+    QList<int> parts{*found};
+    for (int part = 0; part < parts.size(); ++part) {
+        const Function &function = functions.at(parts.at(part));
+        for (int line = function.head + 2; line < function.last; ++line) {
+            QRegularExpressionMatchIterator calls = call().globalMatch(unitLines.at(line));
+            while (calls.hasNext()) {
+                const auto helper = byName.constFind(calls.next().captured(1));
+                if (helper != byName.constEnd() && !parts.contains(*helper))
+                    parts.append(*helper);
+            }
+        }
+    }
+    for (const int part : parts) {
+        const Function &function = functions.at(part);
+        if (!shown.lines.isEmpty())
+            shown.lines.append({QString(), 0, {}});
+        shown.parts.append(int(shown.lines.size()));
+        shown.functions.append(function.name);
+        for (int line = function.first; line <= function.last; ++line)
+            shown.lines.append({unitLines.at(line), line + 1, tokens(unitLines.at(line))});
+    }
+    return shown;
+}
+
+QSet<std::pair<QString, QString>> HandlerCode::changes(const Effect &effect) const
+{
+    QSet<std::pair<QString, QString>> changed;
+    const auto nameOf = [this](int control) { return outline.controls().at(control).name; };
+    for (int image = 0; image < ControlState::mostImages; ++image) {
+        const quint64 bit = quint64(1) << image;
+        if (effect.moved & bit) {
+            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Left")});
+            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Top")});
+        }
+        if ((effect.shown | effect.hidden) & bit)
+            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Visible")});
+    }
+    for (int index = 0; index < effect.changeCount; ++index) {
+        const ControlState::Watched &watched = state.watched().at(effect.changes[index].watched);
+        if (watched.kind == ControlState::Kind::Variable)
+            changed.insert({state.variableNames().at(watched.variableIndex), QString()});
+        else
+            changed.insert({nameOf(watched.control), propertyOf(watched.kind)});
+    }
+    return changed;
+}
+
+QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effect) const
+{
+    const QSet<std::pair<QString, QString>> changed = changes(effect);
+    QSet<QString> changedNames;
+    for (const auto &[name, property] : changed)
+        changedNames.insert(name);
+
+    // What the handler's calls pass each helper's parameters: helper -> parameter -> names.
+    QHash<QString, QHash<QString, QSet<QString>>> passed;
+    QList<int> lit;
+    const int helpers = listing.parts.size() > 1 ? listing.parts.at(1) : int(listing.lines.size());
+    for (int line = 0; line < int(listing.lines.size()); ++line) {
+        const QString &text = listing.lines.at(line).text;
+        bool changes = false;
+        QRegularExpressionMatchIterator sets = propertySet().globalMatch(text);
+        while (sets.hasNext()) {
+            const QRegularExpressionMatch set = sets.next();
+            const QString receiver = set.captured(1), property = set.captured(2);
+            if (changed.contains({receiver, property}))
+                changes = true;
+            // A helper's parameter: what the calls passed it.
+            const auto part = std::upper_bound(listing.parts.cbegin(), listing.parts.cend(), line) - listing.parts.cbegin() - 1;
+            for (const QString &name : passed.value(listing.functions.at(part)).value(receiver)) {
+                if (changed.contains({name, property}))
+                    changes = true;
+            }
+        }
+        for (const QString &variable : state.variableNames()) {
+            if (changed.contains({variable, QString()}) && assigns(text, variable))
+                changes = true;
+        }
+        // A call in the handler that passes a control whose state changed.
+        QRegularExpressionMatchIterator calls = call().globalMatch(text);
+        while (calls.hasNext()) {
+            const QRegularExpressionMatch called = calls.next();
+            const auto helper = byName.constFind(called.captured(1));
+            if (helper == byName.constEnd())
+                continue;
+            const QStringList arguments = called.captured(2).split(u',');
+            const QStringList &parameters = functions.at(*helper).parameters;
+            for (int argument = 0; argument < arguments.size() && argument < parameters.size(); ++argument) {
+                const QString name = word().match(arguments.at(argument)).captured();
+                passed[called.captured(1)][parameters.at(argument)].insert(name);
+                if (line < helpers && changedNames.contains(name))
+                    changes = true;
+            }
+        }
+        if (changes)
+            lit.append(line);
+    }
+    return lit;
+}
+
+QList<HandlerCode::Token> HandlerCode::tokens(const QString &line)
+{
+    static const QSet<QString> keywords{
+        QStringLiteral("void"), QStringLiteral("if"), QStringLiteral("else"), QStringLiteral("for"),
+        QStringLiteral("while"), QStringLiteral("return"), QStringLiteral("true"), QStringLiteral("false"),
+        QStringLiteral("const"), QStringLiteral("auto"), QStringLiteral("int"), QStringLiteral("bool"),
+        QStringLiteral("namespace"), QStringLiteral("this"), QStringLiteral("nullptr"), QStringLiteral("switch"),
+        QStringLiteral("case"), QStringLiteral("break"), QStringLiteral("static"), QStringLiteral("quint8")};
+    static const QRegularExpression pieces(QStringLiteral(R"((//.*$)|("(?:[^"\\]|\\.)*")|(\b\d+\b)|(\b[A-Za-z_]\w*\b))"));
+    QList<Token> found;
+    QRegularExpressionMatchIterator matches = pieces.globalMatch(line);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        Kind kind = Kind::Name;
+        if (match.capturedLength(1))
+            kind = Kind::Comment;
+        else if (match.capturedLength(2))
+            kind = Kind::Text;
+        else if (match.capturedLength(3))
+            kind = Kind::Number;
+        else if (keywords.contains(match.captured(4)))
+            kind = Kind::Keyword;
+        found.append({int(match.capturedStart()), int(match.capturedLength()), kind});
+    }
+    return found;
+}
