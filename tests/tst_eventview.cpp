@@ -20,6 +20,38 @@
 
 #include <memory>
 
+namespace {
+
+// The view's drawing of the window as the screen shows it, and as drawn apart, taken
+// right after the frame that lit a control, once its repaint is drawn.
+class LitLook : public QObject
+{
+public:
+    LitLook(QWidget &view, QWidget &outline, const QString &control)
+        : view(view), outline(outline), control(control)
+    {
+    }
+
+    void lit(const QString &name)
+    {
+        if (name != control || !shown.isNull())
+            return;
+        QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
+        const QRect place(outline.mapTo(&view, QPoint()), outline.size());
+        shown = view.screen()->grabWindow(view.winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
+        drawn = outline.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage shown, drawn;
+
+private:
+    QWidget &view;
+    QWidget &outline;
+    QString control;
+};
+
+} // namespace
+
 // The events view of the game: what it says each handler did, its rows and log, holding
 // the game and running it one event at a time, and that it changes nothing of the game.
 class EventViewTest : public GameTest
@@ -370,7 +402,7 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     // The program's own source, as built: the handler's definition first.
     const HandlerCode::Line &head = session.code().lines.at(session.code().parts.first());
     QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
-    QVERIFY(session.codeChanged());
+    QVERIFY(session.takeCodeChange());
     QCOMPARE(litLines(session), lit);
 }
 
@@ -390,8 +422,9 @@ void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
     QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
     QCOMPARE(session.changedLines().size(), 20);
     // Nothing new since: the faces redraw nothing.
+    QVERIFY(session.takeCodeChange());
     session.refresh();
-    QVERIFY(!session.codeChanged());
+    QVERIFY(!session.takeCodeChange());
 }
 
 void EventViewTest::codeOfTheSelectedRowIsShown()
@@ -406,7 +439,7 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
         ++row;
     session.select(row);
     QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – OnClick – Image7Click"));
-    QCOMPARE(litLines(session).first(), QStringLiteral("hit(*this, Image7);"));
+    QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
     session.select(-1);
     QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – OnClick – Button2Click"));
 }
@@ -613,24 +646,16 @@ void EventViewTest::outlineLightsTheControlWholeOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     auto *outline = view.findChild<OutlineWidget *>();
     QVERIFY(outline);
-    // Looked at right after the frame that lit it, whose repaint is then drawn.
-    QImage shown, drawn;
-    connect(outline, &OutlineWidget::latestLitChanged, this, [&](const QString &lit) {
-        if (lit != control || !shown.isNull())
-            return;
-        QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
-        const QRect place(outline->mapTo(&view, QPoint()), outline->size());
-        shown = view.screen()->grabWindow(view.winId()).toImage().copy(place).convertToFormat(QImage::Format_RGB32);
-        drawn = outline->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }, Qt::QueuedConnection);
+    LitLook look(view, *outline, control);
+    connect(outline, &OutlineWidget::latestLitChanged, &look, &LitLook::lit, Qt::QueuedConnection);
     auto *raising = game->findChild<QObject *>(control);
     if (auto *target = qobject_cast<TImage *>(raising))
         target->click();
     else
         clickOn(*game, qobject_cast<QWidget *>(raising));
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.isNull(), eventWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!look.shown.isNull(), eventWait);
     QCOMPARE(outline->latestLit(), control);
-    QCOMPARE(shown, drawn);
+    QCOMPARE(look.shown, look.drawn);
 }
 
 QWidget *EventViewTest::findTopLevel()

@@ -89,7 +89,7 @@ void EventSession::refreshCode()
 
     const QString newTitle = binding < 0 ? QStringLiteral("Noch kein Ereignis.") : QStringLiteral("%1: %2").arg(why, wording.binding(binding));
     const bool newBinding = binding != shownBinding;
-    codeNew = newTitle != title || newBinding;
+    codeNew = codeNew || newTitle != title || newBinding;
     title = newTitle;
     if (newBinding) {
         const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;

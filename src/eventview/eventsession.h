@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 class TForm;
 
@@ -60,8 +61,8 @@ public:
     const HandlerCode::Listing &code() const { return listing; }
     // The lines of code() that changed state in the call shown, none for the next.
     const QList<int> &changedLines() const { return lit; }
-    // Whether the title, the code or its lit lines changed at the latest refresh.
-    bool codeChanged() const { return codeNew; }
+    // Whether the title, the code or its lit lines changed since the last time asked.
+    bool takeCodeChange() { return std::exchange(codeNew, false); }
     const StateTable &state() const { return stateTable; }
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".

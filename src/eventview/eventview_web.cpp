@@ -19,6 +19,7 @@
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -73,6 +74,10 @@ public:
             act(&EventRecorder::resume, QStringLiteral("Weiter."));
         else if (session && what == "step")
             step();
+        else if (session && what.rfind("select ", 0) == 0)
+            select(std::atoi(what.c_str() + 7));
+        else if (what == "places" || what == "no places")
+            placesWanted = what == "places";
     }
 
     // The numbers of each control's latest event, as pairs of 32-bit words (the low one
@@ -103,7 +108,7 @@ private:
         }
         sendToPage(QJsonDocument(layout()).toJson(QJsonDocument::Compact).constData());
         refreshes.start();
-        send(QStringList());
+        send(QStringList(), true);
     }
 
     void close()
@@ -116,10 +121,19 @@ private:
         session.reset();
     }
 
+    // Holding, going on and stepping show the code of the events again, whichever row
+    // was chosen.
     void act(void (EventRecorder::*change)(), const QString &said)
     {
         (session->recorder().*change)();
+        session->select(-1);
         send({said});
+    }
+
+    void select(int row)
+    {
+        session->select(row);
+        send(QStringList());
     }
 
     // A step is told with what it ran, where it ran one at once.
@@ -129,6 +143,7 @@ private:
         const bool held = recorder.isHeld();
         const quint64 before = recorder.written();
         recorder.step();
+        session->select(-1);
         QStringList said;
         if (!held)
             said.append(QStringLiteral("Angehalten."));
@@ -163,15 +178,59 @@ private:
                                         {QStringLiteral("form"), item.isForm},
                                         {QStringLiteral("timer"), item.isTimer}});
         }
+        QJsonArray stateColumns, stateNames;
+        for (int column = 0; column < StateTable::Columns; ++column)
+            stateColumns.append(StateTable::columnTitle(column));
+        for (int row = 0; row < session->state().rowCount(); ++row)
+            stateNames.append(session->state().cell(row, StateTable::Name));
         return {{QStringLiteral("columns"), columns},
                 {QStringLiteral("rows"), rows},
+                {QStringLiteral("stateColumns"), stateColumns},
+                {QStringLiteral("stateNames"), stateNames},
                 {QStringLiteral("controls"), controls},
                 {QStringLiteral("drawing"), QJsonArray{drawing.size.width(), drawing.size.height()}}};
     }
 
+    // The code shown, each line with its pieces as [start, length, kind]; the lit lines.
+    QJsonObject code() const
+    {
+        QJsonArray lines;
+        for (const HandlerCode::Line &line : session->code().lines) {
+            QJsonArray tokens;
+            for (const HandlerCode::Token &token : line.tokens)
+                tokens.append(QJsonArray{token.start, token.length, int(token.kind)});
+            lines.append(QJsonArray{line.text, tokens});
+        }
+        QJsonArray lit;
+        for (const int line : session->changedLines())
+            lit.append(line);
+        return {{QStringLiteral("title"), session->codeTitle()}, {QStringLiteral("lines"), lines},
+                {QStringLiteral("lit"), lit}};
+    }
+
+    // The state's rows that changed, or all of them: [row, value, change, marked].
+    QJsonArray state(bool whole) const
+    {
+        QJsonArray rows;
+        const StateTable &table = session->state();
+        const auto add = [&rows, &table](int row) {
+            rows.append(QJsonArray{row, table.cell(row, StateTable::Value), table.cell(row, StateTable::Change),
+                                   table.isChanged(row)});
+        };
+        if (whole) {
+            for (int row = 0; row < table.rowCount(); ++row)
+                add(row);
+        } else {
+            for (const int row : table.changedRows())
+                add(row);
+        }
+        return rows;
+    }
+
     // What changed since the last time, with the lines a screen reader is told: the
-    // player's own events and the holds and steps, never a timer's ticks.
-    void send(QStringList said)
+    // player's own events and the holds and steps, never a timer's ticks; everything of
+    // the code and the state the first time.
+    void send(QStringList said, bool whole = false)
     {
         const EventRecorder::Batch batch = session->refresh();
         QJsonArray cells;
@@ -187,12 +246,17 @@ private:
             if (!recorder.isHeld() && byPlayer(entry.binding))
                 said.append(spoken(entry));
         }
-        const QJsonObject update{{QStringLiteral("cells"), cells},
-                                 {QStringLiteral("lines"), texts(lines)},
-                                 {QStringLiteral("dropped"), session->dropped()},
-                                 {QStringLiteral("status"), session->status()},
-                                 {QStringLiteral("held"), recorder.isHeld()},
-                                 {QStringLiteral("said"), texts(said)}};
+        QJsonObject update{{QStringLiteral("cells"), cells},
+                           {QStringLiteral("lines"), texts(lines)},
+                           {QStringLiteral("dropped"), session->dropped()},
+                           {QStringLiteral("status"), session->status()},
+                           {QStringLiteral("held"), recorder.isHeld()},
+                           {QStringLiteral("said"), texts(said)}};
+        if (session->takeCodeChange() || whole)
+            update.insert(QStringLiteral("code"), code());
+        update.insert(QStringLiteral("state"), state(whole));
+        if (placesWanted)
+            update.insert(QStringLiteral("places"), session->state().places());
         sendToPage(QJsonDocument(update).toJson(QJsonDocument::Compact).constData());
     }
 
@@ -208,6 +272,7 @@ private:
     TForm *form;
     std::unique_ptr<EventSession> session;
     QTimer refreshes;
+    bool placesWanted = false;
 };
 
 // The view the page's calls reach; a function's own, made when first asked for, since a

@@ -238,7 +238,7 @@ void EventWindow::refreshCode()
     state->refreshed();
     if (places->isVisible())
         places->setText(watched.state().places());
-    if (!watched.codeChanged() && codeTitle->text() == watched.codeTitle())
+    if (!watched.takeCodeChange())
         return;
     codeTitle->setText(watched.codeTitle());
     code->show(watched.code(), watched.changedLines());

@@ -40,11 +40,17 @@ const QRegularExpression &word()
     return pattern;
 }
 
+// Whether line counts variable up or down or assigns it: "++HitCount", "HitCount = 0".
 bool assigns(const QString &line, const QString &variable)
 {
-    const QString name = QRegularExpression::escape(variable);
-    const QRegularExpression counted(QStringLiteral(R"((\+\+|--)\s*%1\b|\b%1\s*(\+\+|--|[-+*/]?=(?!=)))").arg(name));
-    return counted.match(line).hasMatch();
+    static const QRegularExpression assigned(QStringLiteral(R"((?:\+\+|--)\s*(\w+)\b|\b(\w+)\s*(?:\+\+|--|[-+*/]?=(?!=)))"));
+    QRegularExpressionMatchIterator matches = assigned.globalMatch(line);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.captured(1) == variable || match.captured(2) == variable)
+            return true;
+    }
+    return false;
 }
 
 QString propertyOf(ControlState::Kind kind)
@@ -95,7 +101,8 @@ void HandlerCode::read(const QString &unit)
         function.name = head.captured(1);
         function.head = line;
         for (const QString &parameter : head.captured(2).split(u',', Qt::SkipEmptyParts)) {
-            const QString last = parameter.section(QRegularExpression(QStringLiteral(R"([\s*&])")), -1);
+            static const QRegularExpression apart(QStringLiteral(R"([\s*&])"));
+            const QString last = parameter.section(apart, -1);
             if (word().match(last).captured() == last && !last.isEmpty())
                 function.parameters.append(last);
         }
@@ -190,7 +197,8 @@ QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effec
                 changes = true;
             // A helper's parameter: what the calls passed it.
             const auto part = std::upper_bound(listing.parts.cbegin(), listing.parts.cend(), line) - listing.parts.cbegin() - 1;
-            for (const QString &name : passed.value(listing.functions.at(part)).value(receiver)) {
+            const QSet<QString> names = passed.value(listing.functions.at(part)).value(receiver);
+            for (const QString &name : names) {
                 if (changed.contains({name, property}))
                     changes = true;
             }

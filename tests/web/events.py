@@ -1,0 +1,150 @@
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+"""The page's events panel pressed as a player presses the desktop's view, in headless
+Chromium: Start shows Button1Click's code with the lines that changed state lit and
+the state it changed; "Anhalten" holds the game (its timer's count stands still over
+the panel's updates) and shows the code of the event that runs next; a click on Stop
+made meanwhile waits, and two steps run the waiting tick, then Stop, in that order,
+each shown with its code and state; "Weiter" goes on; a row chosen shows its
+handler's code; "Protokoll speichern …" hands over the CSV with its header; and on a
+tablet a finger's taps on "Anhalten" and "Weiter" hold the game and let it go on.
+    events.py PAGE LAYOUT"""
+
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page  # noqa: E402
+from gamescreen import Places  # noqa: E402
+
+# Counts the panel's updates, which the game sends four times a second.
+COUNT_UPDATES = """
+    const update = window.zielfeldEventsUpdate;
+    window.panelUpdates = 0;
+    window.zielfeldEventsUpdate = changes => { ++window.panelUpdates; update(changes); };"""
+
+
+def shown(driver):
+    """The panel's code title, lit lines, changed state rows, status and Timer1's count."""
+    return driver.execute_script("""
+        const text = element => element.textContent;
+        const timer = Array.from(document.querySelectorAll('#events-table tbody tr'))
+            .find(row => row.cells[2].textContent === 'Timer1Timer');
+        return {title: text(document.getElementById('events-code-title')),
+                lit: Array.from(document.querySelectorAll('#events-code .lit'), line => text(line).trim()),
+                state: Array.from(document.querySelectorAll('#events-state tr.changed'),
+                                  row => Array.from(row.cells, text).join(' ')),
+                status: text(document.getElementById('events-status')),
+                ticks: timer ? timer.cells[3].textContent : null,
+                updates: window.panelUpdates};""")
+
+
+def until(driver, what, seconds=30):
+    """Waits until what, a function of what the panel shows, holds; the last seen."""
+    seen = {}
+
+    def look():
+        seen.update(shown(driver))
+        return what(seen)
+    page.wait_for(look, seconds)
+    return seen
+
+
+def press(driver, name):
+    driver.find_element("id", "events-" + name).click()
+
+
+def opened(driver, game, places):
+    ready = page.wait_for(lambda: game.canvas.is_displayed() and game.shown(places.field) and driver.execute_script(
+        "return document.querySelectorAll('#events-table tbody tr').length === 25"), 60)
+    if ready:
+        driver.execute_script(COUNT_UPDATES)
+    return ready
+
+
+def played(server, checks, places):
+    with tempfile.TemporaryDirectory(prefix="zielfeld-events-") as saved, page.browser() as driver:
+        driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": saved})
+        game = page.Game(driver, server.address + "?ereignisse")
+        if not checks.check(opened(driver, game, places), "the panel opens with a row for each of the 25 bindings"):
+            return
+        game.click(*places.start)
+        started = ["Button1.Enabled false true → false", "Button2.Enabled true false → true",
+                   "Timer1.Enabled true false → true"]
+        seen = until(driver, lambda seen: seen["title"].endswith("Button1Click") and seen["state"] == started)
+        checks.check(seen["title"] == "Zuletzt ausgeführt: Button1 – OnClick – Button1Click"
+                     and seen["lit"] == ["Button1->setEnabled(false);", "Button2->setEnabled(true);",
+                                         "Timer1->setEnabled(true);"] and seen["state"] == started,
+                     "Start shows Button1Click's code, the lines that changed state lit, and the state it changed",
+                     repr(seen))
+
+        press(driver, "hold")
+        # The timer ticks once a second: its tick comes, and waits.
+        seen = until(driver, lambda seen: seen["title"] == "Als Nächstes: Timer1 – OnTimer – Timer1Timer")
+        held, counted = seen["ticks"], seen["updates"]
+        later = until(driver, lambda seen: seen["updates"] >= counted + 3)
+        checks.check(seen["status"].startswith("Angehalten.") and later["ticks"] == held and not seen["lit"],
+                     "Anhalten holds the game, the timer's count standing still, and shows the code that runs next",
+                     f"{seen!r}, then {later!r}")
+
+        game.click(*places.stop)
+        press(driver, "step")
+        tick = until(driver, lambda seen: seen["title"].endswith("Timer1Timer") and len(seen["lit"]) == 20)
+        press(driver, "step")
+        stop = until(driver, lambda seen: seen["title"].endswith("Button2Click"))
+        stopped = ["BitBtn1.Enabled true false → true", "Timer1.Enabled false true → false"]
+        checks.check(tick["title"] == "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"
+                     and "Left, Top der Bilder 19 Bilder 18 Hühner versetzt" in tick["state"],
+                     "a step runs the waiting tick first, its jumps shown in the code and the state", repr(tick))
+        checks.check(stop["title"] == "Zuletzt ausgeführt: Button2 – OnClick – Button2Click"
+                     and stop["lit"] == ["BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"]
+                     and stop["state"] == stopped,
+                     "the next step runs the click on Stop made while held, with its code and state", repr(stop))
+
+        press(driver, "resume")
+        seen = until(driver, lambda seen: seen["status"] == "Läuft.")
+        checks.check(seen["status"] == "Läuft.", "Weiter lets the game go on", repr(seen))
+
+        driver.execute_script("""
+            Array.from(document.querySelectorAll('#events-table tbody tr'))
+                .find(row => row.cells[2].textContent === 'Image7Click').click();""")
+        seen = until(driver, lambda seen: seen["title"].endswith("Image7Click"))
+        checks.check(seen["title"] == "Ausgewählt: Image7 – OnClick – Image7Click",
+                     "a row chosen shows its handler's code", repr(seen))
+
+        press(driver, "save")
+        csv = os.path.join(saved, "ereignisse.csv")
+        page.wait_for(lambda: os.path.exists(csv) and os.path.getsize(csv) > 0, 30)
+        lines = open(csv, encoding="utf-8").read().splitlines() if os.path.exists(csv) else []
+        checks.check(lines[:1] == ["Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung"]
+                     and any(",Button2Click,1," in line for line in lines),
+                     "Protokoll speichern hands over the CSV with its header and the events", repr(lines[:3]))
+
+
+def tapped(server, checks, places):
+    with page.browser(["--touch-events=enabled"]) as driver:
+        game = page.Game(driver, server.address + "?ereignisse")
+        if not checks.check(opened(driver, game, places), "on a tablet the panel opens"):
+            return
+        for name, status in (("hold", "Angehalten."), ("resume", "Läuft.")):
+            left, top, width, height = driver.execute_script(
+                "const box = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "return [box.left, box.top, box.width, box.height]", "events-" + name)
+            point = {"x": left + width / 2, "y": top + height / 2, "radiusX": 1, "radiusY": 1, "force": 1, "id": 1}
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            seen = until(driver, lambda seen, status=status: seen["status"].startswith(status))
+            checks.check(seen["status"].startswith(status), f"a tap on {name} makes the panel say \"{status}\"",
+                         repr(seen["status"]))
+
+
+def main(folder, layout):
+    places = Places(layout)
+    return page.run(folder, lambda server, checks: played(server, checks, places),
+                    lambda server, checks: tapped(server, checks, places))
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
