@@ -22,9 +22,11 @@ failures=0
 # try_platform LABEL BUILD.
 try_platform() {
     local label=$1 build=$2 report ran others
-    report=$(ctest --test-dir "$copy/build" -L "^$label\$" 2>&1)
+    # All but this test itself, which would try again in a copy of the copy.
+    local tests=(--test-dir "$copy/build" -L "^$label\$" -E '^failed_builds$')
+    report=$(ctest "${tests[@]}" 2>&1)
     ran=$(sed -n 's/^[[:space:]]*[0-9]* - \([a-z_]*\) (Failed)$/\1/p' <<<"$report" | paste -sd ' ')
-    others=$(ctest --test-dir "$copy/build" -L "^$label\$" -N | sed -n 's/^ *Test *#[0-9]*: //p' | grep -vx "$build" | paste -sd ' ')
+    others=$(ctest "${tests[@]}" -N | sed -n 's/^ *Test *#[0-9]*: //p' | grep -vx "$build" | paste -sd ' ')
     if [ "$ran" != "$build" ]; then
         echo "FAIL: with the game broken, the $label tests that failed were \"$ran\", not $build alone:"
         echo "$report" | tail -n 20

@@ -8,6 +8,7 @@
 #include "eventlogmodel.h"
 #include "outlinewidget.h"
 #include "statemodel.h"
+#include "statetable.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -176,6 +177,9 @@ QWidget *EventWindow::makeOriginAndState()
     stateTable->horizontalHeader()->setStretchLastSection(true);
     stateTable->resizeColumnsToContents();
     stateTable->resizeRowsToContents();
+    // Room for a changed row's bold letters too.
+    for (const int column : {StateTable::Name, StateTable::Value})
+        stateTable->setColumnWidth(column, stateTable->columnWidth(column) * 6 / 5);
     auto *showPlaces = new QCheckBox(QStringLiteral("&Orte der Bilder zeigen"));
     places = new QLabel;
     places->setWordWrap(true);
