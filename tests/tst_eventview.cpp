@@ -421,6 +421,10 @@ void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
     session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
     QCOMPARE(session.changedLines().size(), 20);
+    // The next tick waits meanwhile: what ran stays shown until the next step.
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
     // Nothing new since: the faces redraw nothing.
     QVERIFY(session.takeCodeChange());
     session.refresh();

@@ -185,7 +185,6 @@ QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effec
     // What the handler's calls pass each helper's parameters: helper -> parameter -> names.
     QHash<QString, QHash<QString, QSet<QString>>> passed;
     QList<int> lit;
-    const int helpers = listing.parts.size() > 1 ? listing.parts.at(1) : int(listing.lines.size());
     for (int line = 0; line < int(listing.lines.size()); ++line) {
         const QString &text = listing.lines.at(line).text;
         bool changes = false;
@@ -207,7 +206,7 @@ QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effec
             if (changed.contains({variable, QString()}) && assigns(text, variable))
                 changes = true;
         }
-        // A call in the handler that passes a control whose state changed.
+        // A call that passes a control whose state changed.
         QRegularExpressionMatchIterator calls = call().globalMatch(text);
         while (calls.hasNext()) {
             const QRegularExpressionMatch called = calls.next();
@@ -219,7 +218,7 @@ QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effec
             for (int argument = 0; argument < arguments.size() && argument < parameters.size(); ++argument) {
                 const QString name = word().match(arguments.at(argument)).captured();
                 passed[called.captured(1)][parameters.at(argument)].insert(name);
-                if (line < helpers && changedNames.contains(name))
+                if (changedNames.contains(name))
                     changes = true;
             }
         }
