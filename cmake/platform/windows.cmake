@@ -15,8 +15,8 @@ set(zielfeld_application_sources
     notice_windows.cpp desktopid_windows.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp
     windowframe.h windowframe_desktop.cpp)
 set(zielfeld_eventview_sources
-    eventview_desktop.cpp eventwindow.h eventwindow.cpp bindingmodel.h bindingmodel.cpp codeview.h codeview.cpp
-    statemodel.h statemodel.cpp eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
+    eventview_desktop.cpp eventwindow.h eventwindow.cpp tablemodel.h bindingmodel.h codeview.h codeview.cpp
+    statemodel.h eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
     windowplace.h windowplace.cpp)
 set(ZIELFELD_UNIT_TESTS ON)
 # The benchmark reads the process's figures as Linux gives them.

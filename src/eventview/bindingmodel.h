@@ -3,27 +3,20 @@
 
 #pragma once
 
-#include <QAbstractTableModel>
+#include "eventsession.h"
+#include "tablemodel.h"
 
-class EventSession;
-
-// The session's rows of bindings as a table for a view, read from the session itself:
-// each refresh tells the view the cells that changed, as one range.
-class BindingModel : public QAbstractTableModel
+// The session's rows of bindings for a view, the counts aligned as numbers are.
+class BindingModel : public TableModel<EventSession>
 {
-    Q_OBJECT
-
 public:
-    explicit BindingModel(const EventSession &session, QObject *parent = nullptr);
+    using TableModel::TableModel;
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    // After the session's refresh: its changed rows are told the view.
-    void refreshed();
-
-private:
-    const EventSession &session;
+protected:
+    QVariant shown(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole && (index.column() == EventSession::Count || index.column() == EventSession::Rate))
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return QVariant();
+    }
 };

@@ -43,6 +43,30 @@ ControlState::ControlState(const LayoutOutline &outline)
     }
 }
 
+QString ControlState::propertyOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::ImageLeft:
+        return QStringLiteral("Left");
+    case Kind::ImageTop:
+        return QStringLiteral("Top");
+    case Kind::ImageVisible:
+        return QStringLiteral("Visible");
+    case Kind::WidgetEnabled:
+    case Kind::TimerEnabled:
+        return QStringLiteral("Enabled");
+    case Kind::TimerInterval:
+        return QStringLiteral("Interval");
+    case Kind::EditNumber:
+        return QStringLiteral("Text");
+    case Kind::BarPosition:
+        return QStringLiteral("Position");
+    case Kind::Variable:
+        break;
+    }
+    return QString();
+}
+
 void ControlState::watch(const QObject *object, Kind kind, int control, int image)
 {
     if (watchedValues.size() < mostValues)

@@ -52,6 +52,9 @@ public:
     // What changed between the two readings.
     void compare(const Values &before, const Values &after, Effect &effect) const;
 
+    // The property a kind of value is, as the code names it ("Visible"); none for a variable.
+    static QString propertyOf(Kind kind);
+
     const QList<Watched> &watched() const { return watchedValues; }
     const QStringList &variableNames() const { return variables; }
     // The outline's index of the control whose image number is image.

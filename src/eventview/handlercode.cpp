@@ -53,30 +53,6 @@ bool assigns(const QString &line, const QString &variable)
     return false;
 }
 
-QString propertyOf(ControlState::Kind kind)
-{
-    switch (kind) {
-    case ControlState::Kind::ImageLeft:
-        return QStringLiteral("Left");
-    case ControlState::Kind::ImageTop:
-        return QStringLiteral("Top");
-    case ControlState::Kind::ImageVisible:
-        return QStringLiteral("Visible");
-    case ControlState::Kind::WidgetEnabled:
-    case ControlState::Kind::TimerEnabled:
-        return QStringLiteral("Enabled");
-    case ControlState::Kind::TimerInterval:
-        return QStringLiteral("Interval");
-    case ControlState::Kind::EditNumber:
-        return QStringLiteral("Text");
-    case ControlState::Kind::BarPosition:
-        return QStringLiteral("Position");
-    case ControlState::Kind::Variable:
-        break;
-    }
-    return QString();
-}
-
 } // namespace
 
 HandlerCode::HandlerCode(const LayoutOutline &outline, const ControlState &state)
@@ -170,7 +146,7 @@ QSet<std::pair<QString, QString>> HandlerCode::changes(const Effect &effect) con
         if (watched.kind == ControlState::Kind::Variable)
             changed.insert({state.variableNames().at(watched.variableIndex), QString()});
         else
-            changed.insert({nameOf(watched.control), propertyOf(watched.kind)});
+            changed.insert({nameOf(watched.control), ControlState::propertyOf(watched.kind)});
     }
     return changed;
 }

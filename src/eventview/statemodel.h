@@ -3,29 +3,29 @@
 
 #pragma once
 
-#include <QAbstractTableModel>
+#include "statetable.h"
+#include "tablemodel.h"
+
 #include <QFont>
 
-class StateTable;
-
-// The form's state as a table for a view, read from the session's state table: what the
-// event shown changed is bold, with its value before.
-class StateModel : public QAbstractTableModel
+// The form's state for a view: what the event shown changed is bold, with its value
+// before, marked by the weight of its letters, not by colour alone.
+class StateModel : public TableModel<StateTable>
 {
-    Q_OBJECT
-
 public:
-    StateModel(const StateTable &state, const QFont &font, QObject *parent = nullptr);
+    StateModel(const StateTable &state, const QFont &font, QObject *parent = nullptr)
+        : TableModel(state, parent)
+        , bold(font)
+    {
+        bold.setBold(true);
+    }
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    // After the session's refresh: the state's changed rows are told the view.
-    void refreshed();
+protected:
+    QVariant shown(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::FontRole && table.isChanged(index.row()) ? QVariant(bold) : QVariant();
+    }
 
 private:
-    const StateTable &state;
     QFont bold;
 };

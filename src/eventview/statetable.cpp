@@ -17,28 +17,6 @@ bool isPlace(ControlState::Kind kind)
     return kind == ControlState::Kind::ImageLeft || kind == ControlState::Kind::ImageTop;
 }
 
-QString propertyName(ControlState::Kind kind)
-{
-    switch (kind) {
-    case ControlState::Kind::ImageVisible:
-        return QStringLiteral("Visible");
-    case ControlState::Kind::WidgetEnabled:
-    case ControlState::Kind::TimerEnabled:
-        return QStringLiteral("Enabled");
-    case ControlState::Kind::TimerInterval:
-        return QStringLiteral("Interval");
-    case ControlState::Kind::EditNumber:
-        return QStringLiteral("Text");
-    case ControlState::Kind::BarPosition:
-        return QStringLiteral("Position");
-    case ControlState::Kind::ImageLeft:
-    case ControlState::Kind::ImageTop:
-    case ControlState::Kind::Variable:
-        break;
-    }
-    return QString();
-}
-
 } // namespace
 
 StateTable::StateTable(const LayoutOutline &outline, const ControlState &state, const EventWords &words)
@@ -58,7 +36,7 @@ StateTable::StateTable(const LayoutOutline &outline, const ControlState &state, 
         row.watched.append(index);
         row.cells[Name] = value.kind == ControlState::Kind::Variable
             ? state.variableNames().at(value.variableIndex)
-            : QStringLiteral("%1.%2").arg(outline.controls().at(value.control).name, propertyName(value.kind));
+            : QStringLiteral("%1.%2").arg(outline.controls().at(value.control).name, ControlState::propertyOf(value.kind));
         rows.append(row);
     }
     if (!places.watched.isEmpty()) {
