@@ -57,6 +57,8 @@ web_build=(
     # compressed copies
     emscripten cmake ninja-build perl dpkg-dev xz-utils patch qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n fonts-liberation2 python3 gzip brotli git librsvg2-bin
+    # the page served as a school's web server serves it
+    nginx-light libnginx-mod-http-brotli-static
 )
 web_test=(
     "${web_build[@]}"

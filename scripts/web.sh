@@ -3,22 +3,25 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the game for the web browser and makes its page:
-#   web.sh [--build DIR] [--serve] [QTSVG_ARCHIVE]
+#   web.sh [--build DIR] [--serve [--network]] [QTSVG_ARCHIVE]
 # into DIR (build-web/ by default): the folder zielfeld-web/, which any static web server
 # serves as it is, and the same folder as zielfeld-<version>-web.zip. The first run
 # builds Qt for WebAssembly into a cache outside the repository (scripts/web/qt.sh; it
 # needs Qt SVG's source archive, given here or in ZIELFELD_QTSVG_ARCHIVE); later runs
-# reuse it. --serve then serves the page on this machine and prints its address.
+# reuse it. --serve then serves the page with nginx (scripts/web/serve.sh) on this
+# machine, or with --network on the school's network too, and prints its addresses.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage() { echo "usage: web.sh [--build DIR] [--serve] [QTSVG_ARCHIVE]" >&2; exit 2; }
+usage() { echo "usage: web.sh [--build DIR] [--serve [--network]] [QTSVG_ARCHIVE]" >&2; exit 2; }
 build='build-web'
 serve=false
+network=()
 archive=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) [ $# -ge 2 ] || usage; build=$2; shift 2 ;;
         --serve) serve=true; shift ;;
+        --network) network=(--network); shift ;;
         -*) usage ;;
         *) [ ${#archive[@]} -eq 0 ] || usage; archive=("$1"); shift ;;
     esac
@@ -46,6 +49,5 @@ bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-web-source" \
 echo "The page: $page, and as an archive: $build/$zip; its source, to serve beside it: $build/zielfeld-web-source"
 
 if $serve; then
-    echo "Serving it at http://127.0.0.1:8000/ (Ctrl+C ends)"
-    exec python3 -m http.server --bind 127.0.0.1 --directory "$page" 8000
+    exec bash scripts/web/serve.sh "$page" "${network[@]}"
 fi

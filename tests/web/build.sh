@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the page with the README's command into WEB/build and checks what it holds:
-# exactly the page, its manifest and worker, the program, Qt's loader, the icons and the
-# licence texts, in one folder and in its zip, which holds the same files; and beside
-# them the complete corresponding source the licence README names.
+# exactly the page, its manifest and worker, the program, Qt's loader, the icons, nginx's
+# settings and the licence texts, in one folder and in its zip, which holds the same
+# files; and beside them the complete corresponding source the licence README names.
 #   build.sh SOURCES WEB
 set -u
 sources=$1 web=$2
@@ -19,7 +19,7 @@ echo "ok the page and its zip built"
 failures=0
 
 compressed="index.html zielfeld.js zielfeld.wasm service-worker.js manifest.webmanifest icon.svg"
-expected="icon.svg icon-192.png icon-512.png index.html manifest.webmanifest service-worker.js
+expected="icon.svg icon-192.png icon-512.png index.html manifest.webmanifest nginx.conf service-worker.js
 zielfeld.js zielfeld.wasm $(for file in $compressed; do echo "$file.gz $file.br"; done)
 licenses/Emscripten.txt licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt
 licenses/Qt-third-party.txt licenses/Qt-translations.txt licenses/README.txt licenses/Zielfeld-MIT.txt"
