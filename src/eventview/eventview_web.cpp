@@ -10,6 +10,7 @@
 #include "ttimer.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -188,7 +189,12 @@ private:
                 {QStringLiteral("stateColumns"), stateColumns},
                 {QStringLiteral("stateNames"), stateNames},
                 {QStringLiteral("controls"), controls},
-                {QStringLiteral("drawing"), QJsonArray{drawing.size.width(), drawing.size.height()}}};
+                {QStringLiteral("drawing"), QJsonArray{drawing.size.width(), drawing.size.height()}},
+                {QStringLiteral("light"), QJsonObject{{QStringLiteral("hold"), OutlineDrawing::holdMilliseconds},
+                                                      {QStringLiteral("fade"), OutlineDrawing::fadeMilliseconds},
+                                                      {QStringLiteral("levels"), OutlineDrawing::levels},
+                                                      {QStringLiteral("colour"), QColor::fromRgb(OutlineDrawing::light).name()},
+                                                      {QStringLiteral("scale"), OutlineDrawing::scale}}}};
     }
 
     // The code shown, each line with its pieces as [start, length, kind]; the lit lines.

@@ -16,6 +16,16 @@ constexpr qreal timerGap = 24;
 
 } // namespace
 
+int OutlineDrawing::levelAfter(qint64 ago)
+{
+    if (ago < holdMilliseconds)
+        return levels;
+    if (ago >= holdMilliseconds + fadeMilliseconds)
+        return 0;
+    // Rounded up, as the page's drawing does: a light still fading is never drawn out.
+    return int((levels * (holdMilliseconds + fadeMilliseconds - ago) + fadeMilliseconds - 1) / fadeMilliseconds);
+}
+
 OutlineDrawing::OutlineDrawing(const LayoutOutline &outline)
 {
     const QSize client = outline.clientSize();

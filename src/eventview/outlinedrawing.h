@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QRgb>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -15,6 +16,16 @@ class LayoutOutline;
 // form's client area, and the timers, which the window does not show, in a row beneath.
 struct OutlineDrawing
 {
+    // How a control that raised an event lights up, in every face: lit at once, held for
+    // a moment, then fading in steps; the drawing's size against the form's.
+    static constexpr int holdMilliseconds = 300;
+    static constexpr int fadeMilliseconds = 600;
+    static constexpr int levels = 8;
+    static constexpr QRgb light = 0x308cc6;
+    static constexpr qreal scale = 0.22;
+    // The level of a light lit ago milliseconds ago: levels while held, 0 once faded.
+    static int levelAfter(qint64 ago);
+
     struct Item
     {
         // The control's index in the outline.

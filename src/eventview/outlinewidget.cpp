@@ -13,10 +13,7 @@
 
 namespace {
 
-// How long a light takes to fade.
-constexpr qint64 fadeNanoseconds = 600'000'000;
-// The drawing's size against the form's.
-constexpr qreal scaleHinted = 0.26;
+// The least the drawing shrinks to where the window is small.
 constexpr qreal scaleLeast = 0.18;
 
 } // namespace
@@ -45,7 +42,7 @@ OutlineWidget::OutlineWidget(const LayoutOutline &outline, const EventRecorder &
 
 QSize OutlineWidget::sizeHint() const
 {
-    return (drawing * scaleHinted).toSize();
+    return (drawing * OutlineDrawing::scale).toSize();
 }
 
 QSize OutlineWidget::minimumSizeHint() const
@@ -67,10 +64,7 @@ void OutlineWidget::hideEvent(QHideEvent *event)
 
 int OutlineWidget::levelOf(const Item &item) const
 {
-    if (item.litAt < 0)
-        return 0;
-    const qint64 age = frameTime - item.litAt;
-    return age >= fadeNanoseconds ? 0 : int(levels - (age * levels) / fadeNanoseconds);
+    return item.litAt < 0 ? 0 : OutlineDrawing::levelAfter((frameTime - item.litAt) / 1'000'000);
 }
 
 void OutlineWidget::frame()
@@ -114,7 +108,7 @@ void OutlineWidget::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     const QColor line = palette().color(QPalette::Mid);
-    const QColor light = palette().color(QPalette::Highlight);
+    const QColor light = QColor::fromRgb(OutlineDrawing::light);
     QFont bold = font();
     bold.setBold(true);
     for (Item &item : items) {
@@ -124,7 +118,7 @@ void OutlineWidget::paintEvent(QPaintEvent *event)
         item.levelDrawn = levelOf(item);
         painter.setPen(QPen(item.levelDrawn ? light : line, item.levelDrawn ? 2 : 1));
         QColor fill = light;
-        fill.setAlphaF(0.7f * float(item.levelDrawn) / float(levels));
+        fill.setAlphaF(0.7f * float(item.levelDrawn) / float(OutlineDrawing::levels));
         painter.setBrush(item.levelDrawn && !item.isForm ? QBrush(fill) : Qt::NoBrush);
         painter.drawRect(place);
         // A lit control is marked by its name too, for whoever does not tell the colours;

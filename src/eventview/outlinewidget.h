@@ -47,8 +47,6 @@ private:
         int levelDrawn = 0;
     };
 
-    static constexpr int levels = 8;
-
     void frame();
     int levelOf(const Item &item) const;
     QRectF onWidget(const QRectF &place) const;
