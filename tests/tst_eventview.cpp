@@ -442,9 +442,19 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     while (session.cell(row, EventSession::Handler) != u"Image7Click")
         ++row;
     session.select(row);
+    session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – OnClick – Image7Click"));
     QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
+    // The state as that call changed it, told the faces once.
+    const StateTable &state = session.state();
+    QStringList told;
+    for (const int changed : state.changedRows()) {
+        if (state.isChanged(changed))
+            told.append(state.cell(changed, StateTable::Name));
+    }
+    QCOMPARE(told, (QStringList{"Image7.Visible", "Edit1.Text", "HitCount"}));
     session.select(-1);
+    session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – OnClick – Button2Click"));
 }
 

@@ -61,7 +61,6 @@ EventRecorder::Batch EventSession::refresh(qint64 now)
 void EventSession::select(int row)
 {
     selectedRow = row >= 0 && row < rows.size() ? row : -1;
-    refreshCode();
 }
 
 void EventSession::refreshCode()

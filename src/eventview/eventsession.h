@@ -51,9 +51,9 @@ public:
     EventRecorder::Batch refresh(qint64 now = EventRecorder::sinceStart());
     const QList<int> &changedRows() const { return changed; }
 
-    // Which handler's code is shown: the selected row's, where one is (-1: none), or
-    // else, while held, the one that runs next until a step has run one; else the one
-    // that ran last.
+    // Which handler's code is shown from the next refresh on: the selected row's, where
+    // one is (-1: none), or else, while held, the one that runs next until a step has
+    // run one; else the one that ran last.
     void select(int row);
     int selected() const { return selectedRow; }
     // "Zuletzt ausgeführt: Button1 – OnClick – Button1Click", "Als Nächstes: …", "Ausgewählt: …".

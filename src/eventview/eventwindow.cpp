@@ -126,7 +126,7 @@ QWidget *EventWindow::makeTable()
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = table->selectionModel()->selectedRows();
         watched.select(rows.isEmpty() ? -1 : rows.first().row());
-        refreshCode();
+        refresh(false);
     });
     return table;
 }
