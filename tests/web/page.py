@@ -278,8 +278,14 @@ class Game(Screen):
     def message(self):
         """The page's own line, when it shows one instead of the canvas; none where the
         browser shows a page of its own (an error's)."""
+        from selenium.common.exceptions import StaleElementReferenceException
+
         elements = self.driver.find_elements("id", "message")
-        return elements[0].text if elements and elements[0].is_displayed() else ""
+        try:
+            return elements[0].text if elements and elements[0].is_displayed() else ""
+        except StaleElementReferenceException:
+            # Gone with the page, which has loaded anew meanwhile.
+            return ""
 
 
 def taps(game, checks, places):

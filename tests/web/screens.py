@@ -150,7 +150,7 @@ def panel(server, checks, places, shots):
         device = Device(driver, shown, whole, ratio)
         game = page.Game(driver, server.address + "?ereignisse")
         opened = page.wait_for(lambda: game.canvas.is_displayed() and device.first(WING, places.field)
-                               and driver.execute_script("return document.querySelectorAll('#events tbody tr').length"), 60)
+                               and driver.execute_script("return document.querySelectorAll('#events-table tbody tr').length"), 60)
         if not checks.check(opened == 25, f"on a {name} the events view opens beside the game with a row for each of its "
                             "25 bindings", str(opened)):
             return
