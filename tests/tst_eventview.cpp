@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
+#include "createform.h"
 #include "eventlogmodel.h"
 #include "eventsession.h"
 #include "eventview.h"
 #include "eventwindow.h"
+#include "fixtureform.h"
 #include "gamefixture.h"
 #include "outlinewidget.h"
 #include "random.h"
@@ -73,6 +75,7 @@ private slots:
     void codeOfTheEventJustRunLightsWhatChanged();
     void codeWhileHeldIsTheNextThenTheOneStepped();
     void codeOfTheSelectedRowIsShown();
+    void codeOfAFormBuiltWithoutItSaysSo();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
     void stateShowsEveryValueAndWhatTheEventChanged();
     void holdingStopsEveryHandlerUntilSteppedOrResumed();
@@ -456,6 +459,18 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     session.select(-1);
     session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – OnClick – Button2Click"));
+}
+
+void EventViewTest::codeOfAFormBuiltWithoutItSaysSo()
+{
+    // The tests' own form, whose unit the program does not hold.
+    std::unique_ptr<FixtureForm> form = createForm<FixtureForm>();
+    EventSession session(*form);
+    session.select(1);
+    session.refresh();
+    QCOMPARE(session.code().lines.size(), 1);
+    QCOMPARE(session.code().lines.first().text,
+             QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(session.cell(1, EventSession::Handler)));
 }
 
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
