@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 // What one handler changed in the controls, kept without text and without allocating,
@@ -31,4 +32,15 @@ struct Effect
     quint8 changesLost = 0;
 
     bool isEmpty() const { return !moved && !shown && !hidden && !changeCount && !changesLost; }
+
+    bool operator==(const Effect &other) const
+    {
+        const auto same = [](const Change &first, const Change &second) {
+            return first.watched == second.watched && first.before == second.before && first.after == second.after;
+        };
+        return moved == other.moved && shown == other.shown && hidden == other.hidden && changeCount == other.changeCount
+            && changesLost == other.changesLost
+            && std::equal(changes.cbegin(), changes.cbegin() + changeCount, other.changes.cbegin(), same);
+    }
+    bool operator!=(const Effect &other) const { return !(*this == other); }
 };

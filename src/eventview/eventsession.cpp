@@ -99,13 +99,15 @@ void EventSession::refreshCode()
         }
     }
     shownBinding = binding;
-    // The lines lit are worked out anew only for another call than the one shown.
-    if (newBinding || number != shownNumber) {
-        shownNumber = number;
+    // The lines lit are worked out anew only where the call shown changed otherwise than
+    // the one before: a timer's ticks at 1 ms each move the same chickens.
+    if (newBinding || (number != 0) != (shownNumber != 0) || effect != shownEffect) {
         QList<int> newLit = number ? handlers.changedLines(listing, effect) : QList<int>();
         codeNew = codeNew || newLit != lit;
         lit = std::move(newLit);
     }
+    shownNumber = number;
+    shownEffect = effect;
 }
 
 bool EventSession::refreshRow(Row &row, int binding, qint64 now)

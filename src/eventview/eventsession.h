@@ -99,9 +99,11 @@ private:
     QList<int> changed;
 
     int selectedRow = -1;
-    // What the code shows: the binding, the call's number (0 for the next), why.
+    // What the code shows: the binding, the call's number (0 for the next) and what it
+    // changed.
     int shownBinding = -1;
     quint64 shownNumber = 0;
+    Effect shownEffect;
     QString title;
     HandlerCode::Listing listing;
     QList<int> lit;
