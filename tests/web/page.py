@@ -288,19 +288,21 @@ class Game(Screen):
             return ""
 
 
-def taps(game, checks, places):
-    """A finger's taps on a screen of the game (a Game, or a device's): on Start, which
-    starts the game, on Stop, and on a chicken seen, which it hits."""
+def taps(game, checks, places, by="tap"):
+    """A finger's taps on a screen of the game (a Game, or a device's), or the mouse's
+    clicks (by "click"): on Start, which starts the game, on Stop, and on a chicken seen,
+    which it hits."""
+    press = getattr(game, by)
     placed = game.digest(places.field)
-    game.tap(*places.start)
-    checks.check(game.until_changed(places.field, placed), "a tap on Start starts the game")
+    press(*places.start)
+    checks.check(game.until_changed(places.field, placed), f"a {by} on Start starts the game")
     retry_greyed = game.digest(places.retry)
-    game.tap(*places.stop)
-    checks.check(game.until_changed(places.retry, retry_greyed), "a tap on Stop stops it")
+    press(*places.stop)
+    checks.check(game.until_changed(places.retry, retry_greyed), f"a {by} on Stop stops it")
     spot = game.first(WING, places.field)
     before = game.digest(places.count)
-    game.tap(*spot)
-    checks.check(game.until_changed(places.count, before), f"a tap on the chicken at {spot} hits it")
+    press(*spot)
+    checks.check(game.until_changed(places.count, before), f"a {by} on the chicken at {spot} hits it")
 
 
 def read_text(image, digits=False):

@@ -19,7 +19,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page  # noqa: E402
-from gamescreen import WING, Places  # noqa: E402
+from gamescreen import Places  # noqa: E402
 
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web", "serve.sh")
 # Each file: its type, whether it has compressed copies, whether it is asked for by a
@@ -80,16 +80,7 @@ def visits(address, checks, places):
         drawn = page.wait_for(lambda: game.shown(places.field), 60)
         if not checks.check(drawn, "through nginx the game is drawn"):
             return
-        placed = game.digest(places.field)
-        game.click(*places.start)
-        checks.check(game.until_changed(places.field, placed), "Start makes the chickens jump")
-        retry = game.digest(places.retry)
-        game.click(*places.stop)
-        checks.check(game.until_changed(places.retry, retry), "Stop stops them")
-        spot = game.first(WING, places.field)
-        count = game.digest(places.count)
-        game.click(*spot)
-        checks.check(game.until_changed(places.count, count), "a click on a chicken counts")
+        page.taps(game, checks, places, by="click")
         # Once the page's worker keeps the game, a second visit downloads nothing.
         page.wait_for(lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 60)
         game = page.Game(driver, address)
