@@ -65,6 +65,12 @@ public:
     bool takeCodeChange() { return std::exchange(codeNew, false); }
     const StateTable &state() const { return stateTable; }
 
+    // Holds the game, lets it go on, or runs one event (EventRecorder), and shows the code
+    // of the events again, whichever row was chosen.
+    void hold() { followEvents(&EventRecorder::hold); }
+    void resume() { followEvents(&EventRecorder::resume); }
+    void step() { followEvents(&EventRecorder::step); }
+
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
     // "… 12.345 ältere verworfen", or nothing while every entry is kept.
@@ -88,6 +94,11 @@ private:
     bool refreshRow(Row &row, int binding, qint64 now);
     // The handler shown and its lit lines, and the state as the call shown left it.
     void refreshCode();
+    void followEvents(void (EventRecorder::*change)())
+    {
+        (recording.*change)();
+        selectedRow = -1;
+    }
 
     LayoutOutline layout;
     ControlState watched;

@@ -70,9 +70,9 @@ public:
         else if (what == "close")
             close();
         else if (session && what == "hold")
-            act(&EventRecorder::hold, QStringLiteral("Angehalten."));
+            act(&EventSession::hold, QStringLiteral("Angehalten."));
         else if (session && what == "resume")
-            act(&EventRecorder::resume, QStringLiteral("Weiter."));
+            act(&EventSession::resume, QStringLiteral("Weiter."));
         else if (session && what == "step")
             step();
         else if (session && what.rfind("select ", 0) == 0)
@@ -122,12 +122,9 @@ private:
         session.reset();
     }
 
-    // Holding, going on and stepping show the code of the events again, whichever row
-    // was chosen.
-    void act(void (EventRecorder::*change)(), const QString &said)
+    void act(void (EventSession::*change)(), const QString &said)
     {
-        (session->recorder().*change)();
-        session->select(-1);
+        (session.get()->*change)();
         send({said});
     }
 
@@ -143,8 +140,7 @@ private:
         EventRecorder &recorder = session->recorder();
         const bool held = recorder.isHeld();
         const quint64 before = recorder.written();
-        recorder.step();
-        session->select(-1);
+        session->step();
         QStringList said;
         if (!held)
             said.append(QStringLiteral("Angehalten."));

@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
@@ -82,27 +83,19 @@ QWidget *EventWindow::makeButtons()
     row->addWidget(showOrigin);
 
     resume->setEnabled(false);
-    // The code follows the events again, whichever row was chosen.
-    const auto afterwards = [this, hold, resume] {
+    // The code follows the events again, and no row shows chosen.
+    const auto press = [this, hold, resume](void (EventSession::*change)()) {
+        (watched.*change)();
         hold->setEnabled(!watched.recorder().isHeld());
         resume->setEnabled(watched.recorder().isHeld());
+        const QSignalBlocker quiet(table->selectionModel());
         table->clearSelection();
         table->setCurrentIndex(QModelIndex());
-        watched.select(-1);
         refresh();
     };
-    connect(hold, &QPushButton::clicked, this, [this, afterwards] {
-        watched.recorder().hold();
-        afterwards();
-    });
-    connect(resume, &QPushButton::clicked, this, [this, afterwards] {
-        watched.recorder().resume();
-        afterwards();
-    });
-    connect(step, &QPushButton::clicked, this, [this, afterwards] {
-        watched.recorder().step();
-        afterwards();
-    });
+    connect(hold, &QPushButton::clicked, this, [press] { press(&EventSession::hold); });
+    connect(resume, &QPushButton::clicked, this, [press] { press(&EventSession::resume); });
+    connect(step, &QPushButton::clicked, this, [press] { press(&EventSession::step); });
     connect(save, &QPushButton::clicked, this, &EventWindow::saveLogAs);
     connect(showOrigin, &QCheckBox::toggled, this, [this](bool shown) { origin->setVisible(shown); });
     return buttons;
