@@ -71,7 +71,7 @@ CodeView::CodeView(QWidget *parent)
     new CodeColours(document());
 }
 
-void CodeView::show(const HandlerCode::Listing &listing, const QList<int> &litNow)
+void CodeView::show(const HandlerCode::Listing &listing, const QList<int> &lit)
 {
     QStringList lines;
     for (const HandlerCode::Line &line : listing.lines)
@@ -81,7 +81,6 @@ void CodeView::show(const HandlerCode::Listing &listing, const QList<int> &litNo
         shownText = text;
         setPlainText(text);
     }
-    lit = litNow;
     QList<QTextEdit::ExtraSelection> marks;
     QColor light = palette().color(QPalette::Highlight);
     light.setAlphaF(0.25f);

@@ -20,10 +20,7 @@ public:
     // Shows listing, its lines lit (indexes into its lines); the text itself is set anew
     // only where it is another listing.
     void show(const HandlerCode::Listing &listing, const QList<int> &lit);
-    // The lines lit now.
-    const QList<int> &litLines() const { return lit; }
 
 private:
     QString shownText;
-    QList<int> lit;
 };

@@ -55,7 +55,6 @@ public:
     // one is (-1: none), or else, while held, the one that runs next until a step has
     // run one; else the one that ran last.
     void select(int row);
-    int selected() const { return selectedRow; }
     // "Zuletzt ausgeführt: Button1 – OnClick – Button1Click", "Als Nächstes: …", "Ausgewählt: …".
     QString codeTitle() const { return title; }
     const HandlerCode::Listing &code() const { return listing; }

@@ -31,7 +31,6 @@ public:
     explicit EventWindow(const TForm &form);
 
     EventSession &session() { return watched; }
-    const CodeView &codeView() const { return *code; }
     // Reads what happened since the last time, as the window does four times a second,
     // and shows it, in the log too unless withLog says otherwise.
     void refresh(bool withLog = true);

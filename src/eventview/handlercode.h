@@ -57,7 +57,6 @@ public:
     // The code of form's class; none where the program holds no source of it.
     HandlerCode(const LayoutOutline &outline, const ControlState &state);
 
-    bool isEmpty() const { return functions.isEmpty(); }
     // The handler's code with its helpers; no lines where the unit has no such handler.
     Listing listing(const QString &handler) const;
     // The lines of listing (indexes into its lines) that assign what effect changed: a
