@@ -12,8 +12,8 @@
 # build of Qt kept no marking of: read here from Debian's source of Qt's base, which the
 # build of Qt kept. The template's @ZIELFELD_WHOLE_LICENCE@ says under which licence the
 # folder is as a whole, and @ZIELFELD_QT_PARTS@ lists Qt's parts with the licence of
-# each; it also names Qt's German texts' licence file, Qt-translations.txt, Debian's
-# copyright of them.
+# each; it also names the exception to the GPL that Qt's German texts are under,
+# Qt-GPL-exception-1.0.txt, which the build of Qt kept from their source.
 function(zielfeld_install_qt_licences template)
     set(qt_licences ${QT6_INSTALL_PREFIX}/licenses)
     file(STRINGS ${qt_licences}/sources qt_sources)
@@ -82,8 +82,8 @@ sources are marked.")
             ${qt_licences}/LGPL-3.0-only.txt
             ${qt_licences}/GPL-3.0-only.txt
             ${qt_licences}/Qt-third-party.txt
+            ${qt_licences}/Qt-GPL-exception-1.0.txt
             DESTINATION licenses)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt DESTINATION licenses RENAME Zielfeld-MIT.txt)
     install(FILES /usr/share/doc/${ZIELFELD_FACES_PACKAGE}/copyright DESTINATION licenses RENAME Liberation-OFL-1.1.txt)
-    install(FILES /usr/share/doc/qt6-translations-l10n/copyright DESTINATION licenses RENAME Qt-translations.txt)
 endfunction()

@@ -44,7 +44,7 @@ windows_build=(
     # Qt and the game cross-built for Windows, the zip and the installer
     cmake ninja-build perl dpkg-dev xz-utils patch qt6-base-dev-tools
     mingw-w64 g++-mingw-w64-x86-64-posix nsis librsvg2-bin icoutils git
-    qt6-translations-l10n fonts-liberation2
+    qt6-l10n-tools fonts-liberation2
 )
 windows_test=(
     "${windows_build[@]}"
@@ -56,7 +56,7 @@ web_build=(
     # Qt and the game cross-built for WebAssembly with Debian's Emscripten, and the page's
     # compressed copies
     emscripten cmake ninja-build perl dpkg-dev xz-utils patch qt6-base-dev qt6-base-dev-tools
-    qt6-translations-l10n fonts-liberation2 python3 gzip brotli git librsvg2-bin
+    qt6-l10n-tools fonts-liberation2 python3 gzip brotli git librsvg2-bin
     # the page served as a school's web server serves it
     nginx-light libnginx-mod-http-brotli-static
 )

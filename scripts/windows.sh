@@ -3,29 +3,31 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the game for 64-bit Windows and makes its zip and its installer:
-#   windows.sh [--build DIR] [--tests] [QTSVG_ARCHIVE]
+#   windows.sh [--build DIR] [--tests] [QT_ARCHIVE...]
 # into DIR (build-windows/ by default): zielfeld-<version>-win64.zip and
 # zielfeld-<version>-win64.exe. The first run builds Qt for Windows into a cache outside
-# the repository (scripts/windows/qt.sh; it needs Qt SVG's source archive, given here
-# or in ZIELFELD_QTSVG_ARCHIVE); later runs reuse it. --tests builds the unit tests as
-# well, to be run under Wine.
+# the repository (scripts/windows/qt.sh) from the archives of Qt SVG's source and of
+# Qt's translations, given here or in ZIELFELD_QTSVG_ARCHIVE and
+# ZIELFELD_QTTRANSLATIONS_ARCHIVE; later runs reuse it (a Qt built before its German
+# texts were made from their source takes the translations' archive once more).
+# --tests builds the unit tests as well, to be run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-usage() { echo "usage: windows.sh [--build DIR] [--tests] [QTSVG_ARCHIVE]" >&2; exit 2; }
+source scripts/qt/archives.sh
+usage() { echo "usage: windows.sh [--build DIR] [--tests] [QT_ARCHIVE...]" >&2; exit 2; }
 build='build-windows'
 testing=OFF
-archive=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) [ $# -ge 2 ] || usage; build=$2; shift 2 ;;
         --tests) testing=ON; shift ;;
         -*) usage ;;
-        *) [ ${#archive[@]} -eq 0 ] || usage; archive=("$1"); shift ;;
+        *) take_qt_archive "$1" || usage; shift ;;
     esac
 done
 
 bash scripts/setup.sh windows-build
-bash scripts/windows/qt.sh "${archive[@]}"
+bash scripts/windows/qt.sh
 source scripts/windows/paths.sh
 # A build that fails leaves no packages behind that could pass for its own.
 rm -rf "$build"/zielfeld-*-win64.zip "$build"/zielfeld-*-win64.exe "$build/zielfeld-win64-source"
@@ -38,4 +40,4 @@ cmake --build "$build" --parallel "$(nproc)"
 # What the licence of Qt's libraries asks to be passed on with them.
 bash scripts/qt/corresponding.sh "$qt_cache" "$build/zielfeld-win64-source" \
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 \
-    nsis cmake qt6-base-dev-tools qt6-translations-l10n fonts-liberation2
+    nsis cmake qt6-base-dev-tools qt6-l10n-tools fonts-liberation2

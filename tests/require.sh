@@ -1,5 +1,5 @@
 # shellcheck shell=bash disable=SC2154
-# ($qt_ready comes from the platform's paths.sh, sourced first)
+# ($qt_ready and $qt_cache come from the platform's paths.sh, sourced first)
 # SPDX-FileCopyrightText: 2026 The Zielfeld authors
 # SPDX-License-Identifier: MIT
 
@@ -13,6 +13,10 @@ export ZIELFELD_SETUP_CHECK=1
 require_qt() {
     if [ ! -e "$qt_ready" ]; then
         echo "SKIP: Qt for $1 is not built: $2 builds it once, see docs/packaging.md"
+        exit 77
+    fi
+    if ! ls "$qt_cache"/sources/qttranslations-everywhere-src-*.tar.xz >/dev/null 2>&1; then
+        echo "SKIP: Qt for $1 was built before its German texts were made from their source: $2 makes them once"
         exit 77
     fi
 }

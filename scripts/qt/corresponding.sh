@@ -3,14 +3,13 @@
 # SPDX-License-Identifier: MIT
 
 # Makes the complete corresponding source of a game built on a Qt of its own, to be
-# passed on or served beside it, into FOLDER: the game's sources of this tree, Qt's as
-# the build of Qt in QT_CACHE kept them, and Debian's source of Qt's German texts, listed
-# with their sha256 sums in SOURCES.txt, which also records the Debian release and the
+# passed on or served beside it, into FOLDER: the game's sources of this tree and Qt's
+# as the build of Qt in QT_CACHE kept them (its German texts' included), listed with
+# their sha256 sums in SOURCES.txt, which also records the Debian release and the
 # versions of the Debian packages the build ran with (TOOL_PACKAGES).
 #   corresponding.sh QT_CACHE FOLDER TOOL_PACKAGES...
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/qt/debiansource.sh
 qt_cache=$1 folder=$2
 shift 2
 tools=("$@")
@@ -58,34 +57,15 @@ else
     built="as they were built"
 fi
 cp "$qt_cache"/sources/* "$folder/"
-# Qt's German texts come from the installed qt6-translations-l10n; its source, fetched
-# once into a cache of its own. Where the archive does not give it whole, the folder
-# holds what it gave (the .dsc names each file with its sum) and SOURCES.txt says what
-# is missing, as the build does.
-translations=$(dpkg-query -W -f='${source:Package}=${source:Version}' qt6-translations-l10n)
-kept="${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/sources/${translations/=/_}"
-missing=
-if [ ! -e "$kept/ready" ]; then
-    rm -rf "$kept"
-    mkdir -p "$kept"
-    if debian_source "$kept" "$translations" --download-only; then
-        touch "$kept/ready"
-    else
-        missing="Debian's archive did not give the whole source of ${translations/=/ } here; the files the
-.dsc names and lacks must be added from it before this source is passed on."
-        echo "corresponding.sh: $missing" >&2
-    fi
-fi
-find "$kept" -maxdepth 1 -type f -name "${translations%%=*}_*" -exec cp {} "$folder/" \;
 sums=$(cd "$folder" && LC_ALL=C sha256sum -- *)
 {
     echo "The complete corresponding source of Zielfeld built on a Qt of its own:"
     echo "the game's sources ($built), with the scripts"
     echo "that build Qt and the game and the patches they apply to Qt (scripts/qt/patches/);"
     echo "Debian's source package qt6-base (dpkg-source -x qt6-base_*.dsc unpacks it with"
-    echo "Debian's patches); Qt SVG's release archive; and Debian's source package"
-    echo "${translations%%=*}, of Qt's German texts (qtbase_de.qm)."
-    [ -z "$missing" ] || { echo; echo "$missing"; }
+    echo "Debian's patches); Qt SVG's release archive; and the release archive of Qt's"
+    echo "translations, whose translations/qtbase_de.ts Qt's German texts (qtbase_de.qm)"
+    echo "are made from with lrelease (qt6-l10n-tools)."
     echo
     echo "$sums"
     echo

@@ -11,41 +11,58 @@
 #
 # Qt's base comes from Debian's source package of the Qt this machine builds with, so
 # that the Linux host tools (moc, rcc) match it; Qt SVG of the same release from the
-# Qt project's archive, given as argument or in ZIELFELD_QTSVG_ARCHIVE.
+# Qt project's archive, given as argument or in ZIELFELD_QTSVG_ARCHIVE; Qt's German
+# texts from the Qt project's archive of its translations, in
+# ZIELFELD_QTTRANSLATIONS_ARCHIVE.
 
 source "$(dirname "${BASH_SOURCE[0]}")/debiansource.sh"
 
 # The folder a build works and logs in, gone once Qt is installed.
 work="$qt_cache/work"
 # Qt's sources as the build used them, kept for the source offer that goes with every
-# copy of the game: Debian's source package and Qt SVG's archive.
+# copy of the game: Debian's source package, Qt SVG's archive and the translations'.
 qt_sources="$qt_cache/sources"
 qtsvg_name="qtsvg-everywhere-src-$qt_version.tar.xz"
 qtsvg_sha256=b7f5c33044bc14926e9d7f3de46591e84ea943bb937592a5258fdfbd7f392cc6
+qttranslations_name="qttranslations-everywhere-src-$qt_version.tar.xz"
+qttranslations_sha256=814bb249b3f38886f86eb2f0e3c2322a4e82336e16d675316ca707a5445d9d8d
+qttranslations_archive=${ZIELFELD_QTTRANSLATIONS_ARCHIVE:-}
 # Where Debian keeps the host Qt's CMake packages, which a cross-build of Qt runs its
 # tools from.
 qt_host_cmake_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
 
-# Stops unless ARCHIVE is Qt SVG's source of this release: check_qtsvg_archive ARCHIVE.
-check_qtsvg_archive() {
+# Stops unless PATH is the archive NAME of what WHAT names, with the sum SHA256, whose
+# path is given in VARIABLE: check_archive PATH NAME SHA256 WHAT VARIABLE.
+check_archive() {
     if [ -z "$1" ] || [ ! -f "$1" ]; then
-        echo "Building Qt needs Qt SVG's source, $qtsvg_name (sha256 $qtsvg_sha256)," >&2
+        echo "Building Qt needs $4, $2 (sha256 $3)," >&2
         echo "which the Qt project publishes at https://download.qt.io/archive/qt/6.4/$qt_version/submodules/." >&2
-        echo "Give its path as the argument or in ZIELFELD_QTSVG_ARCHIVE." >&2
+        echo "Give its path in $5 or as an argument of scripts/windows.sh or scripts/web.sh." >&2
         exit 2
     fi
-    echo "$qtsvg_sha256  $1" | sha256sum --quiet --check - \
-        || { echo "$1 is not $qtsvg_name: its sha256 differs." >&2; exit 2; }
+    echo "$3  $1" | sha256sum --quiet --check - \
+        || { echo "$1 is not $2: its sha256 differs." >&2; exit 2; }
+}
+check_qttranslations_archive() {
+    check_archive "$qttranslations_archive" "$qttranslations_name" "$qttranslations_sha256" \
+        "the source of Qt's translations" ZIELFELD_QTTRANSLATIONS_ARCHIVE
 }
 
-# Ends the script where this Qt is built already; else checks Qt SVG's archive, sets up
-# the purpose's tools and starts the work folder anew: begin_qt_build NAME PURPOSE ARCHIVE.
+# Ends the script where this Qt is built already, after building its German texts from
+# their source where it was built before they were; else checks the archives, sets up the
+# purpose's tools and starts the work folder anew: begin_qt_build NAME PURPOSE ARCHIVE.
 begin_qt_build() {
     if [ -e "$qt_ready" ]; then
+        if [ ! -f "$qt_sources/$qttranslations_name" ]; then
+            check_qttranslations_archive
+            bash scripts/setup.sh "$2"
+            keep_translations
+        fi
         echo "Qt $qt_version for $1 is built: $qt_prefix"
         exit 0
     fi
-    check_qtsvg_archive "$3"
+    check_archive "$3" "$qtsvg_name" "$qtsvg_sha256" "Qt SVG's source" ZIELFELD_QTSVG_ARCHIVE
+    check_qttranslations_archive
     bash scripts/setup.sh "$2"
     rm -rf "$work" "$qt_prefix" "$qt_sources"
     mkdir -p "$work" "$qt_sources"
@@ -136,11 +153,21 @@ keep_markings() {
         || { echo "Reading the licences Qt's sources are marked with failed" >&2; exit 1; }
 }
 
-# Qt's German texts, which Qt's own build leaves to a module of their own: Debian's, of
-# the same release.
+# Qt's German texts, which Qt's own build leaves to a module of their own, made by
+# Debian's lrelease from their source as Debian makes its own (the same bytes), with
+# the exception their licence grants, and their source kept for the source offer.
 keep_translations() {
-    mkdir -p "$qt_prefix/translations"
-    cp /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/"
+    local unpacked
+    unpacked=$(mktemp -d)
+    tar -xJf "$qttranslations_archive" -C "$unpacked" --strip-components=1 \
+        "qttranslations-everywhere-src-$qt_version/translations/qtbase_de.ts" \
+        "qttranslations-everywhere-src-$qt_version/LICENSES/Qt-GPL-exception-1.0.txt"
+    mkdir -p "$qt_prefix/translations" "$qt_prefix/licenses"
+    logged_step "$unpacked/lrelease.log" "Making Qt's German texts" /usr/lib/qt6/bin/lrelease \
+        "$unpacked/translations/qtbase_de.ts" -qm "$qt_prefix/translations/qtbase_de.qm"
+    cp "$unpacked/LICENSES/Qt-GPL-exception-1.0.txt" "$qt_prefix/licenses/"
+    cp "$qttranslations_archive" "$qt_sources/$qttranslations_name"
+    rm -rf "$unpacked"
 }
 
 # Folders of Qt's sources whose code neither build compiles in: other platforms, and the

@@ -22,7 +22,7 @@ compressed="index.html zielfeld.js zielfeld.wasm service-worker.js manifest.webm
 expected="icon.svg icon-192.png icon-512.png index.html manifest.webmanifest nginx.conf service-worker.js
 zielfeld.js zielfeld.wasm $(for file in $compressed; do echo "$file.gz $file.br"; done)
 licenses/Emscripten.txt licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt
-licenses/Qt-third-party.txt licenses/Qt-translations.txt licenses/README.txt licenses/Zielfeld-MIT.txt"
+licenses/Qt-GPL-exception-1.0.txt licenses/Qt-third-party.txt licenses/README.txt licenses/Zielfeld-MIT.txt"
 expected=$(tr ' ' '\n' <<<"$expected" | LC_ALL=C sort)
 held=$(cd "$web/build/zielfeld-web" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$held" = "$expected" ]; then
@@ -58,6 +58,7 @@ else
 fi
 source "$(dirname "$0")/../corresponding.sh"
 check_corresponding "$web/build/zielfeld-web/licenses/README.txt" "$web/build/zielfeld-web-source" \
+    "$qt_prefix/translations/qtbase_de.qm" \
     "the page as a whole is under the GPL, version 3, for Qt's web platform" \
     'As a whole, .* is under the GNU General Public License,' 'src/plugins/platforms/wasm: GPL-3.0-only' \
     'src/opengl: LGPL-3.0-only' 'The Qt Company GPL Exception 1.0' \

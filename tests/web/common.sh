@@ -8,7 +8,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/web/paths.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
 
-require_web_qt() { require_qt WebAssembly "bash scripts/web.sh QTSVG_ARCHIVE"; }
+require_web_qt() { require_qt WebAssembly "bash scripts/web.sh QTSVG_ARCHIVE QTTRANSLATIONS_ARCHIVE"; }
 require_page() {
     require_web_qt
     require_tools web-test

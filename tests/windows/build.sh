@@ -30,7 +30,7 @@ fonts/LiberationMono-Bold.ttf fonts/LiberationSans-Regular.ttf
 iconengines/qsvgicon.dll imageformats/qsvg.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll
 libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll
 licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt licenses/Qt-third-party.txt
-licenses/Qt-translations.txt
+licenses/Qt-GPL-exception-1.0.txt
 licenses/MinGW-w64-runtime.txt licenses/README.txt licenses/Zielfeld-MIT.txt
 translations/qtbase_de.qm zielfeld.exe"
 held=$(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -76,7 +76,7 @@ else
     failures=$((failures + 1))
 fi
 source "$(dirname "$0")/../corresponding.sh"
-check_corresponding "$top/licenses/README.txt" "$windows/build/zielfeld-win64-source" \
+check_corresponding "$top/licenses/README.txt" "$windows/build/zielfeld-win64-source" "$top/translations/qtbase_de.qm" \
     "every part of Qt in the zip is under the LGPL, version 3" \
     'is offered under the GNU Lesser General Public License' \
     'src/plugins/platforms/windows: LGPL-3.0-only' 'The Qt Company GPL Exception 1.0' \

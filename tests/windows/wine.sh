@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/paths.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../awaitwindow.sh"
 
-require_windows_qt() { require_qt Windows "bash scripts/windows.sh QTSVG_ARCHIVE"; }
+require_windows_qt() { require_qt Windows "bash scripts/windows.sh QTSVG_ARCHIVE QTTRANSLATIONS_ARCHIVE"; }
 require_windows() {
     require_windows_qt
     require_tools windows-test
