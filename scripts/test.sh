@@ -12,11 +12,13 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON
 (source scripts/windows/paths.sh && if [ -e "$qt_ready" ]; then bash scripts/setup.sh windows-test; fi)
 (source scripts/web/paths.sh && if [ -e "$qt_ready" ]; then bash scripts/setup.sh web-test; fi)
-ctest --test-dir build --output-on-failure
+# As many tests at once as there are cores; each build and the lint alone (PROCESSORS).
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
-cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON >/dev/null
+cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON -DZIELFELD_PACKAGING=OFF >/dev/null
 cmake --build build-sanitized --parallel "$(nproc)"
-# The package, its reproducibility, the licensing, the static analysis, and the Windows
-# and web builds are the same whatever the build; they are checked above.
-ctest --test-dir build-sanitized --output-on-failure --exclude-regex '^(package|reproducible|licensing|lint)$' \
+# The package and its reproducibility (not made there), the licensing, the static
+# analysis, and the Windows and web builds are the same whatever the build; they are
+# checked above.
+ctest --test-dir build-sanitized --output-on-failure --parallel "$(nproc)" --exclude-regex '^(licensing|lint)$' \
     --label-exclude 'windows|web'

@@ -61,12 +61,12 @@ makes a pair of chequered finish flags blink. The game's texts are German.")
     endif()
 endmacro()
 
-# The tests of the real program (tests/linux.cmake), and of the games built for Windows
+# The tests of the real program (tests/linux/), and of the games built for Windows
 # and for the web browser from here (tests/windows/, tests/web/), each of those skipped
 # where its Qt has not been built.
 macro(zielfeld_platform_tests)
     set(on_x_server bash ${PROJECT_SOURCE_DIR}/scripts/xserver.sh bash)
-    include(${PROJECT_SOURCE_DIR}/tests/linux.cmake)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/tests/linux ${PROJECT_BINARY_DIR}/tests/linux)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/windows ${PROJECT_BINARY_DIR}/tests/windows)
     add_subdirectory(${PROJECT_SOURCE_DIR}/tests/web ${PROJECT_BINARY_DIR}/tests/web)
 endmacro()

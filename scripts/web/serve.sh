@@ -5,19 +5,26 @@
 # Serves a built page with nginx, as a school's web server would, with the settings the
 # page brings (its nginx.conf): the compressed copies, the types, the caching. In the
 # foreground, as whoever runs it, until Ctrl+C:
-#   serve.sh PAGE [--network] [--port PORT]
+#   serve.sh PAGE [--network] [--port PORT] [--certificate CERTIFICATE KEY]
 # On this machine alone by default; with --network on every address it has, which it
-# prints for the pupils to type.
+# prints for the pupils to type. Over HTTPS with the school's certificate (PEM files,
+# the chain and its private key), where the page can also be installed and played
+# offline.
 set -euo pipefail
-usage() { echo "usage: serve.sh PAGE [--network] [--port PORT]" >&2; exit 2; }
+usage() { echo "usage: serve.sh PAGE [--network] [--port PORT] [--certificate CERTIFICATE KEY]" >&2; exit 2; }
 [ $# -ge 1 ] || usage
 page=$(cd "$1" && pwd)
 shift
-listen=127.0.0.1 port=8000
+listen=127.0.0.1 port=8000 scheme=http tls=
 while [ $# -gt 0 ]; do
     case "$1" in
         --network) listen=0.0.0.0; shift ;;
         --port) [ $# -ge 2 ] || usage; port=$2; shift 2 ;;
+        --certificate) [ $# -ge 3 ] || usage
+                       [ -f "$2" ] && [ -f "$3" ] || { echo "no certificate $2 with its key $3" >&2; exit 2; }
+                       scheme=https
+                       tls="ssl_certificate \"$(realpath "$2")\"; ssl_certificate_key \"$(realpath "$3")\";"
+                       shift 3 ;;
         *) usage ;;
     esac
 done
@@ -47,7 +54,8 @@ http {
     uwsgi_temp_path $work/uwsgi;
     scgi_temp_path $work/scgi;
     server {
-        listen $listen:$port;
+        listen $listen:$port${tls:+ ssl};
+        $tls
         root $page;
         include $page/nginx.conf;
     }
@@ -55,12 +63,12 @@ http {
 CONFIGURATION
 
 if [ "$listen" = 127.0.0.1 ]; then
-    echo "Serving the page at http://127.0.0.1:$port/ (Ctrl+C ends)"
+    echo "Serving the page at $scheme://127.0.0.1:$port/ (Ctrl+C ends)"
 else
     echo "Serving the page on this machine's network; the pupils type one of (Ctrl+C ends):"
     for address in $(hostname -I); do
         [[ $address == *:* ]] && address="[$address]"
-        echo "    http://$address:$port/"
+        echo "    $scheme://$address:$port/"
     done
 fi
 nginx -p "$work" -c "$work/nginx.conf" -e stderr -g 'daemon off;'

@@ -47,6 +47,19 @@ QString EventSession::columnTitle(int column)
     }
 }
 
+void EventSession::show(std::function<void()> due)
+{
+    refreshes.disconnect();
+    QObject::connect(&refreshes, &QTimer::timeout, &refreshes, std::move(due));
+    refreshes.start(refreshMilliseconds);
+}
+
+void EventSession::close()
+{
+    refreshes.stop();
+    recording.resume();
+}
+
 EventRecorder::Batch EventSession::refresh(qint64 now)
 {
     changed.clear();

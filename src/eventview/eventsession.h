@@ -12,8 +12,10 @@
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 class TForm;
@@ -22,7 +24,8 @@ class TForm;
 // form's stored layout, its count, rate and latest effect, the log's new entries, the
 // state of holding, the code of one handler with the lines its latest call changed
 // state in, and the state the form keeps. It records from when it is made until it is
-// gone, and reads the recorder only when asked (refresh).
+// gone, and reads the recorder only when asked (refresh), which it has the face that
+// shows it do at its pace (show) until the view is closed (close).
 class EventSession
 {
 public:
@@ -63,6 +66,12 @@ public:
     // Whether the title, the code or its lit lines changed since the last time asked.
     bool takeCodeChange() { return std::exchange(codeNew, false); }
     const StateTable &state() const { return stateTable; }
+
+    // From now on calls due, which refreshes the face, every refreshMilliseconds, until
+    // close().
+    void show(std::function<void()> due);
+    // Ends the refreshes, and lets what waits run, as if the game had not been held.
+    void close();
 
     // Holds the game, lets it go on, or runs one event (EventRecorder), and shows the code
     // of the events again, whichever row was chosen.
@@ -107,6 +116,7 @@ private:
     StateTable stateTable;
     QList<Row> rows;
     QList<int> changed;
+    QTimer refreshes;
 
     int selectedRow = -1;
     // What the code shows: the binding, the call's number (0 for the next) and what it

@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -59,8 +58,6 @@ public:
         : QObject(form)
         , form(form)
     {
-        refreshes.setInterval(EventSession::refreshMilliseconds);
-        connect(&refreshes, &QTimer::timeout, this, [this] { send(QStringList()); });
     }
 
     void command(const std::string &what)
@@ -108,7 +105,7 @@ private:
             return;
         }
         sendToPage(QJsonDocument(layout()).toJson(QJsonDocument::Compact).constData());
-        refreshes.start();
+        session->show([this] { send(QStringList()); });
         send(QStringList(), true);
     }
 
@@ -116,9 +113,7 @@ private:
     {
         if (!session)
             return;
-        // What waits runs, as if the game had not been held.
-        session->recorder().resume();
-        refreshes.stop();
+        session->close();
         session.reset();
     }
 
@@ -273,7 +268,6 @@ private:
 
     TForm *form;
     std::unique_ptr<EventSession> session;
-    QTimer refreshes;
     bool placesWanted = false;
 };
 

@@ -57,12 +57,10 @@ EventWindow::EventWindow(const TForm &form)
     layout->addWidget(status);
     layout->addWidget(parts, 1);
 
-    refreshes.setInterval(EventSession::refreshMilliseconds);
     // The log's list moves each time it grows: it grows at every other refresh, with
     // the lines of both. (At every refresh it cost the game a fifth as much again as the
     // game spends itself.)
-    connect(&refreshes, &QTimer::timeout, this, [this] { refresh(++paced % 2 == 0); });
-    refreshes.start();
+    watched.show([this] { refresh(++paced % 2 == 0); });
     refresh();
 }
 
@@ -281,8 +279,6 @@ void EventWindow::saveLogAs()
 
 void EventWindow::closeEvent(QCloseEvent *event)
 {
-    // What waits runs, as if the game had not been held.
-    watched.recorder().resume();
-    refreshes.stop();
+    watched.close();
     QWidget::closeEvent(event);
 }

@@ -5,7 +5,6 @@
 
 #include "eventsession.h"
 
-#include <QTimer>
 #include <QWidget>
 
 class BindingModel;
@@ -51,7 +50,6 @@ private:
     void refreshLog();
 
     EventSession watched;
-    QTimer refreshes;
     int paced = 0;
     // The entries read so far, which the log shows once it is refreshed.
     quint64 read = 0;

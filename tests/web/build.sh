@@ -56,7 +56,7 @@ if grep -q 'Qt-third-party\|FreeType' "$web/build/zielfeld-web/licenses/README.t
 else
     echo "FAIL: the licence texts lack Qt's notices"; failures=$((failures + 1))
 fi
-source "$(dirname "$0")/../corresponding.sh"
+source corresponding.sh
 check_corresponding "$web/build/zielfeld-web/licenses/README.txt" "$web/build/zielfeld-web-source" \
     "$qt_prefix/translations/qtbase_de.qm" \
     "the page as a whole is under the GPL, version 3, for Qt's web platform" \

@@ -5,8 +5,9 @@
 
 # What the web tests share, sourced by them with the folder of the web build in $web:
 # Qt for WebAssembly and the browser's tools, or a skip that says how to get them.
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/web/paths.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
+source require.sh
+# shellcheck source=scripts/web/paths.sh
+source "$zielfeld_sources/scripts/web/paths.sh"
 
 require_web_qt() { require_qt WebAssembly "bash scripts/web.sh QTSVG_ARCHIVE QTTRANSLATIONS_ARCHIVE"; }
 require_page() {

@@ -18,7 +18,6 @@ import sys
 import tempfile
 import threading
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from gamescreen import WING, Checks, Screen, wait_for  # noqa: E402,F401 (for the tests that import them from here)
 
 # The keys the tests press, as WebDriver names them.

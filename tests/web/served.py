@@ -6,19 +6,26 @@ page's nginx.conf), as a school serves it: each file in the encoding a browser a
 (brotli, gzip or none), the same bytes once decoded, with its type; the addresses that
 carry a version kept for a year, every other file asked about again; in headless
 Chromium a game played through it, and a second visit that downloads nothing; the
-server ended by Ctrl+C, leaving nothing running.
+server ended by Ctrl+C, leaving nothing running. Then over HTTPS with a certificate of
+the test's own for a host name of the page's own, as a school's server with its own
+certificate: a secure context, where the page says nothing of what plain HTTP lacks, can
+be installed, and plays on once the server has stopped.
     served.py PAGE LAYOUT"""
 
+import contextlib
 import gzip
 import os
 import signal
 import socket
+import ssl
 import subprocess
 import sys
+import tempfile
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page  # noqa: E402
+from app import KEPT, PLAIN_HTTP, SCHOOL, kept_files  # noqa: E402
 from gamescreen import Places  # noqa: E402
 
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web", "serve.sh")
@@ -92,25 +99,24 @@ def visits(address, checks, places):
 
 
 def answers(address):
+    """Whether the server answers at all; over HTTPS whatever its certificate, which
+    the browser judges."""
+    unchecked = ssl._create_unverified_context() if address.startswith("https:") else None
     try:
-        return fetch(address, "")[0] is not None
+        with urllib.request.urlopen(address, timeout=30, context=unchecked) as answer:
+            return answer.status == 200
     except OSError:
         return False
 
 
-def main(folder, layout):
-    page.require_browser()
-    places = Places(layout)
-    checks = page.Checks()
-    port = free_port()
-    server = subprocess.Popen(["bash", SERVE, folder, "--port", str(port)], stdout=subprocess.PIPE,
+@contextlib.contextmanager
+def serving(folder, address, checks, *options):
+    """Runs scripts/web/serve.sh on folder with the options given until the block ends,
+    then ends it by Ctrl+C; yields whether it answers at address."""
+    server = subprocess.Popen(["bash", SERVE, folder, *options], stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, text=True, start_new_session=True)
-    address = f"http://127.0.0.1:{port}/"
     try:
-        if checks.check(page.wait_for(lambda: answers(address), 30),
-                        f"scripts/web/serve.sh serves the page at {address}"):
-            headers(folder, address, checks)
-            visits(address, checks, places)
+        yield checks.check(page.wait_for(lambda: answers(address), 30), f"scripts/web/serve.sh serves the page at {address}")
     finally:
         # Ctrl+C reaches the script and its nginx alike.
         os.killpg(server.pid, signal.SIGINT)
@@ -122,6 +128,60 @@ def main(folder, layout):
         left = subprocess.run(["pgrep", "-s", str(server.pid)], capture_output=True, text=True).stdout.split()
         checks.check(server.returncode is not None and not left, "Ctrl+C ends the server, leaving nothing running",
                      f"{said!r}, left {left}")
+
+
+def certificate(work):
+    """A certificate of the test's own for SCHOOL, its key, and the digest of its public
+    key that Chromium is told to trust."""
+    cert, key = os.path.join(work, "cert.pem"), os.path.join(work, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                    "-days", "2", "-subj", f"/CN={SCHOOL}", "-addext", f"subjectAltName=DNS:{SCHOOL}"],
+                   check=True, capture_output=True)
+    public = subprocess.run(["openssl", "x509", "-in", cert, "-pubkey", "-noout"], check=True, capture_output=True).stdout
+    der = subprocess.run(["openssl", "pkey", "-pubin", "-outform", "der"], input=public, check=True,
+                         capture_output=True).stdout
+    digest = subprocess.run(["openssl", "dgst", "-sha256", "-binary"], input=der, check=True, capture_output=True).stdout
+    spki = subprocess.run(["base64"], input=digest, check=True, capture_output=True).stdout.decode().strip()
+    return cert, key, spki
+
+
+def secure(folder, checks, places):
+    port = free_port()
+    address = f"https://{SCHOOL}:{port}/"
+    with tempfile.TemporaryDirectory(prefix="zielfeld-https-") as work:
+        cert, key, spki = certificate(work)
+        switches = (f"--host-resolver-rules=MAP {SCHOOL} 127.0.0.1", f"--ignore-certificate-errors-spki-list={spki}")
+        with page.browser(switches=switches) as driver:
+            with serving(folder, f"https://127.0.0.1:{port}/", checks, "--port", str(port),
+                         "--certificate", cert, key) as served:
+                if not served:
+                    return
+                game = page.Game(driver, address)
+                drawn = page.wait_for(lambda: game.shown(places.field), 60)
+                context = driver.execute_script("return window.isSecureContext && !!window.crypto.subtle")
+                said = driver.find_element("id", "news").text
+                checks.check(drawn and context and PLAIN_HTTP not in said,
+                             f"served as {address} with the school's certificate, a secure context: the game starts and "
+                             "nothing is said of plain HTTP", f"{repr(game.message())}, said {said!r}")
+                errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+                checks.check(errors == [], "there Chromium finds the page installable", repr(errors))
+                kept = page.wait_for(lambda: kept_files(driver) == len(KEPT), 60)
+            driver.refresh()
+            checks.check(kept and page.wait_for(lambda: game.shown(places.field), 60),
+                         "with its server stopped, a reload plays the game there", repr(game.message()))
+
+
+def main(folder, layout):
+    page.require_browser()
+    places = Places(layout)
+    checks = page.Checks()
+    port = free_port()
+    address = f"http://127.0.0.1:{port}/"
+    with serving(folder, address, checks, "--port", str(port)) as served:
+        if served:
+            headers(folder, address, checks)
+            visits(address, checks, places)
+    secure(folder, checks, places)
     return checks.failures
 
 

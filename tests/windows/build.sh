@@ -75,7 +75,7 @@ else
     echo "FAIL: zielfeld.exe lacks its icon or its version information:"; echo "$resources"
     failures=$((failures + 1))
 fi
-source "$(dirname "$0")/../corresponding.sh"
+source corresponding.sh
 check_corresponding "$top/licenses/README.txt" "$windows/build/zielfeld-win64-source" "$top/translations/qtbase_de.qm" \
     "every part of Qt in the zip is under the LGPL, version 3" \
     'is offered under the GNU Lesser General Public License' \

@@ -15,7 +15,6 @@ import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from gamescreen import Checks, Places, Screen, play_to_the_win, wait_for  # noqa: E402
 
 

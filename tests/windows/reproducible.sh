@@ -10,7 +10,7 @@
 set -u
 sources=$1 windows=$2
 source "$(dirname "$0")/wine.sh"
-source "$(dirname "$0")/../sourcecopy.sh"
+source sourcecopy.sh
 require_windows_qt
 require_tools windows-build
 work=$(mktemp -d)

@@ -7,9 +7,10 @@
 # in $windows: Qt for Windows and Wine, or a skip that says how to get them; Wine in a
 # prefix of the tests' own, quiet, and without the helpers that would reach outside it
 # (menu entries on this desktop, the .NET and HTML runtimes it would offer to download).
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows/paths.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../require.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/../awaitwindow.sh"
+source require.sh
+source awaitwindow.sh
+# shellcheck source=scripts/windows/paths.sh
+source "$zielfeld_sources/scripts/windows/paths.sh"
 
 require_windows_qt() { require_qt Windows "bash scripts/windows.sh QTSVG_ARCHIVE QTTRANSLATIONS_ARCHIVE"; }
 require_windows() {
@@ -27,8 +28,8 @@ wine_ready() {
 
 # The game's stored layout, and the place of a control in the window's client area as
 # it gives it: place NAME prints "x y" of a button's centre (gamescreen.py).
-layout="$(dirname "${BASH_SOURCE[0]}")/../../src/eventhandler.xml"
-place() { python3 "$(dirname "${BASH_SOURCE[0]}")/../gamescreen.py" "$layout" "$1"; }
+layout="$zielfeld_sources/src/eventhandler.xml"
+place() { python3 -m gamescreen "$layout" "$1"; }
 
 # The unpacked zip, its program and the packages' names.
 version_name() { basename "$(ls "$windows"/build/zielfeld-*-win64.zip)" .zip; }

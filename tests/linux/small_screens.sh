@@ -9,11 +9,10 @@
 # what must be whole and what stands at the stored place; and the events view opened
 # with it, whole beside the game, over none of it, where the screen has room, leaving
 # the game the keyboard.
-#   small_screens.sh PROGRAM
+#   small_screens.sh PROGRAM XSERVER, the script that runs a command on a private X server
 set -u
-program=$1
-source "$(dirname "$0")/awaitwindow.sh"
-xserver="$(dirname "$0")/../scripts/xserver.sh"
+program=$1 xserver=$2
+source awaitwindow.sh
 
 # The window on the screen it is shown on: "x y width height". Run on each screen's
 # own server, through bash -c.

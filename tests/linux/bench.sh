@@ -7,7 +7,7 @@
 #   bench.sh SOURCES
 set -u
 sources=$1
-source "$(dirname "$0")/require.sh"
+source require.sh
 require_tools test
 failures=0
 check() {

@@ -48,7 +48,7 @@ void AccessibilityTest::listen()
     QAccessible::installUpdateHandler([](QAccessibleEvent *event) { heard.append({event->object(), event->type()}); });
     QAccessible::setActive(true);
     if (!QAccessible::isActive())
-        QSKIP("no accessibility bridge is listening: run under tests/accessibility_bus.sh");
+        QSKIP("no accessibility bridge is listening: run under tests/linux/accessibility_bus.sh");
 }
 
 void AccessibilityTest::cleanup()

@@ -47,7 +47,7 @@ close_game "Enter right after the start" "$log" key Return || failures=$((failur
 close_game "Alt+C" "$log" key alt+c || failures=$((failures + 1))
 close_game "C alone on the focused Close button" "$log" key c || failures=$((failures + 1))
 close_game "Alt+C while a game runs" "$log" key Tab Return alt+c || failures=$((failures + 1))
-read -r x y < <(python3 "$(dirname "$0")/gamescreen.py" "$layout" close)
+read -r x y < <(python3 -m gamescreen "$layout" close)
 close_game "a click on Schließen" "$log" search --onlyvisible --name 'allerhand mit Ereignissen' \
     mousemove --window %1 "$x" "$y" click 1 || failures=$((failures + 1))
 exit $failures

@@ -9,7 +9,7 @@
 # gives it, its output in LOG, waits for its window to be shown (one not yet mapped
 # cannot take the focus) while the program runs, focuses it, types or clicks as
 # XDOTOOL_ARGUMENTS say, and expects it to end with exit code 0 within 20 seconds.
-source "$(dirname "${BASH_SOURCE[0]}")/awaitwindow.sh"
+source awaitwindow.sh
 
 close_game() {
     local how=$1 log=$2; shift 2

@@ -26,7 +26,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/first" >"$work/first.
     || { cat "$work/first.log"; echo "FAIL: cpack could not package $build"; exit 1; }
 
 # The sources as they stand, in a repository of their own; both packages are of one time.
-source "$(dirname "$0")/sourcecopy.sh"
+source sourcecopy.sh
 copy_sources "$source_dir" "$work/elsewhere/zielfeld-$RANDOM" || exit 1
 # shellcheck disable=SC2016  # expanded by the inner shell, from its arguments
 build_copy 002 "$work/second.log" sh -c 'cmake -S . -B "$1" -DCMAKE_BUILD_TYPE="$2" -DBUILD_TESTING=OFF &&

@@ -7,6 +7,8 @@
 # installs them, it is skipped with one line saying which command does; nor does any
 # script it runs. Sourced.
 export ZIELFELD_SETUP_CHECK=1
+# The top of the sources, whose scripts the tests run.
+zielfeld_sources=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 # Skips unless the Qt that a platform's tests build with is in its cache, as the
 # platform's paths.sh names it: require_qt NAME COMMAND, the command that builds it.
@@ -22,6 +24,6 @@ require_qt() {
 }
 require_tools() {
     local missing
-    missing=$(bash "$(dirname "${BASH_SOURCE[0]}")/../scripts/setup.sh" "$1") \
+    missing=$(bash "$zielfeld_sources/scripts/setup.sh" "$1") \
         || { echo "SKIP: $missing"; exit 77; }
 }

@@ -9,7 +9,7 @@
 set -u
 build=$1
 id=$2
-source "$(dirname "$0")/awaitwindow.sh"
+source awaitwindow.sh
 
 for tool in cpack dpkg-deb lintian desktop-file-validate appstreamcli xdotool xprop; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }

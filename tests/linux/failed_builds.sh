@@ -9,9 +9,8 @@
 #   failed_builds.sh SOURCES
 set -u
 sources=$1
-here=$(dirname "$0")
-source "$here/require.sh"
-source "$here/sourcecopy.sh"
+source require.sh
+source sourcecopy.sh
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
