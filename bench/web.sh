@@ -10,7 +10,8 @@
 # and with the events view open beside it, with the CPU the browser spends meanwhile,
 # beside a page without Qt that draws its canvas anew each frame. With --cores N, the browser runs on the first N cores only:
 # the browser's software WebGL works with as many threads as it finds cores, so its
-# figures are those of a machine with that many.
+# figures are those of a machine with that many. Then Lighthouse measures the start
+# of the page served by nginx, on a tablet and on a desktop (bench/lighthouse.py).
 #   web.sh [--seconds N] [--cores N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,3 +31,6 @@ source scripts/web/paths.sh
 configure_web . build-web-bench -DBUILD_TESTING=OFF -DZIELFELD_BUILD_BENCHMARK=ON >/dev/null
 cmake --build build-web-bench --target tickbench >/dev/null
 "${cores[@]}" /usr/bin/python3 bench/web.py build-web/zielfeld-web build-web-bench/bench "$seconds"
+lighthouse=$(sed -n 's/^lighthouse_version=//p' scripts/setup.sh)
+"${cores[@]}" /usr/bin/python3 bench/lighthouse.py build-web/zielfeld-web \
+    "${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/lighthouse-$lighthouse"

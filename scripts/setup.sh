@@ -88,6 +88,20 @@ fetch_axe() {
     rm -rf "$work"
 }
 
+# Lighthouse, for the page's benchmark (bench/web.sh): the release and every package it
+# takes pinned by bench/lighthouse/package-lock.json, with the SHA-512 of each, which
+# npm checks before it unpacks any; kept where the benchmark looks for it.
+lighthouse_version=12.2.3
+lighthouse="${XDG_CACHE_HOME:-$HOME/.cache}/zielfeld/lighthouse-$lighthouse_version"
+fetch_lighthouse() {
+    [ -x "$lighthouse/node_modules/.bin/lighthouse" ] && return 0
+    rm -rf "$lighthouse"
+    mkdir -p "$lighthouse"
+    cp "$(dirname "$0")/../bench/lighthouse/package.json" "$(dirname "$0")/../bench/lighthouse/package-lock.json" "$lighthouse/"
+    npm ci --prefix "$lighthouse" --ignore-scripts --no-audit --no-fund >/dev/null \
+        || { echo "Could not fetch Lighthouse $lighthouse_version from npm's registry" >&2; rm -rf "$lighthouse"; return 1; }
+}
+
 case "${1:-}" in
     play) packages=("${play[@]}") ;;
     package) packages=("${package[@]}") ;;
@@ -104,16 +118,28 @@ for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
         || missing+=("$package")
 done
-[ "$1" = web-test ] && [ ! -f "$axe/axe.min.js" ] && missing_axe=yes || missing_axe=
+missing_axe='' missing_lighthouse=''
+if [ "$1" = web-test ]; then
+    [ -f "$axe/axe.min.js" ] || missing_axe=yes
+    [ -x "$lighthouse/node_modules/.bin/lighthouse" ] || missing_lighthouse=yes
+    # npm comes with Debian's nodejs as a package of its own, with other builds of
+    # Node.js inside theirs.
+    command -v npm >/dev/null || missing+=(npm)
+fi
 if [ "${ZIELFELD_SETUP_CHECK:-}" = 1 ]; then
-    [ ${#missing[@]} -eq 0 ] && [ -z "$missing_axe" ] && exit 0
+    [ ${#missing[@]} -eq 0 ] && [ -z "$missing_axe" ] && [ -z "$missing_lighthouse" ] && exit 0
     report=("${missing[@]}")
     [ -z "$missing_axe" ] || report+=("axe-core $axe_version")
+    [ -z "$missing_lighthouse" ] || report+=("Lighthouse $lighthouse_version")
     echo "Missing: ${report[*]} (bash scripts/setup.sh $1 installs them)"
     exit 1
 fi
-if [ ${#missing[@]} -eq 0 ]; then
+fetch_pinned() {
     [ -z "$missing_axe" ] || fetch_axe
+    [ -z "$missing_lighthouse" ] || fetch_lighthouse
+}
+if [ ${#missing[@]} -eq 0 ]; then
+    fetch_pinned
     exit
 fi
 
@@ -122,4 +148,4 @@ as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-[ -z "$missing_axe" ] || fetch_axe
+fetch_pinned
