@@ -2,16 +2,16 @@
 // SPDX-License-Identifier: MIT
 
 #include "createform.h"
-#include "eventlogmodel.h"
-#include "eventsession.h"
+#include "desktop/eventlogmodel.h"
+#include "core/eventsession.h"
 #include "eventview.h"
-#include "eventwindow.h"
+#include "desktop/eventwindow.h"
 #include "fixtureform.h"
 #include "gamefixture.h"
-#include "outlinewidget.h"
+#include "desktop/outlinewidget.h"
 #include "random.h"
 #include "testmain.h"
-#include "windowplace.h"
+#include "desktop/windowplace.h"
 
 #include <QFile>
 #include <QScreen>

@@ -15,9 +15,10 @@ set(zielfeld_application_sources
     notice_windows.cpp desktopid_windows.cpp programend_desktop.cpp errorbox_desktop.cpp mainwindow_desktop.cpp
     windowframe.h windowframe_desktop.cpp)
 set(zielfeld_eventview_sources
-    eventview_desktop.cpp eventwindow.h eventwindow.cpp tablemodel.h bindingmodel.h codeview.h codeview.cpp
-    statemodel.h eventlogmodel.h eventlogmodel.cpp outlinewidget.h outlinewidget.cpp
-    windowplace.h windowplace.cpp)
+    desktop/eventview_desktop.cpp desktop/eventwindow.h desktop/eventwindow.cpp desktop/tablemodel.h
+    desktop/bindingmodel.h desktop/codeview.h desktop/codeview.cpp desktop/statemodel.h
+    desktop/eventlogmodel.h desktop/eventlogmodel.cpp desktop/outlinewidget.h desktop/outlinewidget.cpp
+    desktop/windowplace.h desktop/windowplace.cpp)
 set(ZIELFELD_UNIT_TESTS ON)
 # The benchmark reads the process's figures as Linux gives them.
 set(ZIELFELD_TICKBENCH OFF)

@@ -3,8 +3,8 @@
 
 #include "eventlogmodel.h"
 
-#include "eventrecorder.h"
-#include "eventwords.h"
+#include "core/eventrecorder.h"
+#include "core/eventwords.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "handlercode.h"
+#include "core/handlercode.h"
 
 #include <QPlainTextEdit>
 

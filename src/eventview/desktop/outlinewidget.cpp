@@ -3,7 +3,7 @@
 
 #include "outlinewidget.h"
 
-#include "eventrecorder.h"
+#include "core/eventrecorder.h"
 #include "layoutoutline.h"
 
 #include <QPaintEvent>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "statetable.h"
+#include "core/statetable.h"
 #include "tablemodel.h"
 
 #include <QFont>

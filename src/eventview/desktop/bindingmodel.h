@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "eventsession.h"
+#include "core/eventsession.h"
 #include "tablemodel.h"
 
 // The session's rows of bindings for a view, the counts aligned as numbers are.

@@ -3,9 +3,9 @@
 
 #include "eventview.h"
 
-#include "eventsession.h"
+#include "core/eventsession.h"
 #include "layouterror.h"
-#include "outlinedrawing.h"
+#include "core/outlinedrawing.h"
 #include "tform.h"
 #include "ttimer.h"
 

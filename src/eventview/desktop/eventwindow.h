@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "eventsession.h"
+#include "core/eventsession.h"
 
 #include <QWidget>
 

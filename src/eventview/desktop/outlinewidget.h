@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "outlinedrawing.h"
+#include "core/outlinedrawing.h"
 
 #include <QList>
 #include <QRectF>

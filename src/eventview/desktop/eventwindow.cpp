@@ -8,7 +8,7 @@
 #include "eventlogmodel.h"
 #include "outlinewidget.h"
 #include "statemodel.h"
-#include "statetable.h"
+#include "core/statetable.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
