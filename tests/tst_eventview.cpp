@@ -11,6 +11,8 @@
 #include "desktop/outlinewidget.h"
 #include "random.h"
 #include "testmain.h"
+#include "timage.h"
+#include "tstatictext.h"
 #include "desktop/windowplace.h"
 
 #include <QFile>
@@ -64,6 +66,7 @@ private slots:
     void effectIsToldInWords_data();
     void effectIsToldInWords();
     void everyBindingOfTheLayoutHasARow();
+    void eachControlIsOutlinedWhereTheWindowShowsIt();
     void floodIsCountedExactlyAndTheLogCapped_data();
     void floodIsCountedExactlyAndTheLogCapped();
     void shownLinesStayAsTheyWere_data();
@@ -189,6 +192,36 @@ void EventViewTest::everyBindingOfTheLayoutHasARow()
     QCOMPARE(rows, bindings);
     // Since the start: the form's creation has run once, before any view.
     QCOMPARE(session.cell(0, EventSession::Count), QStringLiteral("1"));
+}
+
+void EventViewTest::eachControlIsOutlinedWhereTheWindowShowsIt()
+{
+    // Before the first jump every control stands where the layout put it, in a box or
+    // a panel where it was stored in one; a text at its place, at the size of its caption.
+    const EventSession session(*game);
+    const QList<LayoutOutline::Control> &controls = session.outline().controls();
+    QCOMPARE(session.outline().clientSize(), game->size());
+    int placed = 0;
+    for (const LayoutOutline::Control &control : controls.mid(1)) {
+        QRect shown;
+        if (const auto *widget = qobject_cast<const QWidget *>(control.object))
+            shown = QRect(widget->mapTo(game.get(), QPoint()), widget->size());
+        else if (const auto *image = qobject_cast<const TImage *>(control.object))
+            shown = image->geometry().translated(image->container()->mapTo(game.get(), QPoint()));
+        else
+            continue;
+        if (qobject_cast<const TStaticText *>(control.object))
+            shown.setSize(control.place.size());
+        QVERIFY2(control.place == shown, qPrintable(QStringLiteral("%1 outlined at %2,%3 %4x%5, shown at %6,%7 %8x%9")
+                                                         .arg(control.name)
+                                                         .arg(control.place.x()).arg(control.place.y())
+                                                         .arg(control.place.width()).arg(control.place.height())
+                                                         .arg(shown.x()).arg(shown.y())
+                                                         .arg(shown.width()).arg(shown.height())));
+        ++placed;
+    }
+    // The buttons, the bar, the field and its box, the text and the nineteen pictures.
+    QVERIFY2(placed >= 19 + 5, qPrintable(QString::number(placed)));
 }
 
 void EventViewTest::floodIsCountedExactlyAndTheLogCapped_data()

@@ -8,12 +8,11 @@
 #include <QSize>
 #include <QString>
 
-class QIODevice;
 class QObject;
 class TForm;
 
-// What a form's stored layout says of its controls and their events, read again from
-// the layout beside the form it made, for whoever shows the form's structure: each
+// What a form's stored layout said of its controls and their events, as the layout
+// reader found it while it made the form, for whoever shows the form's structure: each
 // control with its place in the form's client area, and each event binding, all in
 // stored order.
 class LayoutOutline
@@ -40,18 +39,19 @@ public:
         int eventIndex = -1;
     };
 
-    // Reads form's stored layout, the one it was made from; throws LayoutError where it
-    // cannot, or where form holds no control of a name the layout gives.
-    explicit LayoutOutline(const TForm &form);
-    // The same from device, for a form made from it.
-    LayoutOutline(const TForm &form, QIODevice &device);
+    // The outline of form as the layout reader left it (loadLayout); throws LayoutError
+    // where form was not made from a layout. Kept until form is gone.
+    static const LayoutOutline &of(const TForm &form);
 
     const QList<Control> &controls() const { return controlList; }
     const QList<Binding> &bindings() const { return bindingList; }
     QSize clientSize() const { return controlList.isEmpty() ? QSize() : controlList.first().place.size(); }
 
 private:
-    class Reader;
+    friend class LayoutReader;
+
+    // Keeps outline as form's, until form is gone.
+    static void keep(const TForm &form, LayoutOutline outline);
 
     QList<Control> controlList;
     QList<Binding> bindingList;

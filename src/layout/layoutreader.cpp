@@ -73,6 +73,26 @@ QMetaMethod layerEvent(const QObject *object, const QByteArray &name)
     return QMetaMethod();
 }
 
+// Where a member gives part of a control's place: the edges of a control's rectangle in
+// its parent, or the size of the form's client area.
+void setEdge(QRect &place, const QString &member, int value, bool isForm)
+{
+    if (isForm ? member == u"ClientWidth" : member == u"Width")
+        place.setWidth(value);
+    else if (isForm ? member == u"ClientHeight" : member == u"Height")
+        place.setHeight(value);
+    else if (!isForm && member == u"Left")
+        place.moveLeft(value);
+    else if (!isForm && member == u"Top")
+        place.moveTop(value);
+}
+
+bool isPlace(const QString &member, bool isForm)
+{
+    return isForm ? member == u"ClientWidth" || member == u"ClientHeight"
+                  : member == u"Left" || member == u"Top" || member == u"Width" || member == u"Height";
+}
+
 QString describe(const QObject *object)
 {
     return QStringLiteral("%1 (%2)").arg(object->objectName(), object->metaObject()->className());
@@ -99,6 +119,7 @@ void LayoutReader::read(QIODevice &device, const QString &sourceName)
     resolveReferences();
     bindEvents();
     setTabOrder();
+    LayoutOutline::keep(*form, std::move(outline));
 }
 
 void LayoutReader::readRoot()
@@ -111,26 +132,32 @@ void LayoutReader::readRoot()
     if (kind != QLatin1String(form->metaObject()->className()))
         throw LayoutError(QStringLiteral("das Layout beschreibt %1, nicht %2").arg(kind, form->metaObject()->className()));
     form->setObjectName(attribute("name"));
-    readMembers(form);
+    readMembers(form, outlineControl(form, kind), QPoint());
 }
 
-void LayoutReader::readObject(QWidget *parent)
+void LayoutReader::readObject(QWidget *parent, QPoint parentOrigin)
 {
     allowAttributes({QLatin1String("class"), QLatin1String("name")});
     const QString name = attribute("name");
     if (named.contains(name) || name == form->objectName())
         throw LayoutError(QStringLiteral("der Name %1 kommt zweimal vor").arg(name));
-    QObject *control = createControl(attribute("class"), parent);
+    const QString kind = attribute("class");
+    QObject *control = createControl(kind, parent);
     control->setObjectName(name);
     named.insert(name, control);
     if (auto *widget = qobject_cast<QWidget *>(control))
         controlsOf[parent].append(widget);
     assignField(control);
-    readMembers(control);
+    readMembers(control, outlineControl(control, kind), parentOrigin);
 }
 
-void LayoutReader::readMembers(QObject *object)
+void LayoutReader::readMembers(QObject *object, int index, QPoint parentOrigin)
 {
+    // A control's place is its parent's; the form's Left and Top are on the screen, and
+    // its size is its client area's, which its frame's (Width, Height) is not.
+    const bool isForm = object == form;
+    QRect place;
+    bool placed = false;
     QSet<QString> given;
     while (xml.nextElement()) {
         const QString member = xml.name();
@@ -138,17 +165,29 @@ void LayoutReader::readMembers(QObject *object)
             auto *container = qobject_cast<QWidget *>(object);
             if (!container)
                 throw LayoutError(QStringLiteral("%1 kann keine Steuerelemente enthalten").arg(describe(object)));
-            readObject(container);
+            readObject(container, isForm ? QPoint() : parentOrigin + place.topLeft());
             continue;
         }
         if (given.contains(member))
             throw LayoutError(QStringLiteral("%1.%2 kommt zweimal vor").arg(object->objectName(), quoted(member)));
         given.insert(member);
-        readMember(object, member);
+        const QVariant value = readMember(object, member, index);
+        if (isPlace(member, isForm)) {
+            setEdge(place, member, value.toInt(), isForm);
+            placed = true;
+        }
     }
+    if (placed)
+        outline.controlList[index].place = place.translated(parentOrigin);
 }
 
-void LayoutReader::readMember(QObject *object, const QString &member)
+int LayoutReader::outlineControl(QObject *object, const QString &kind)
+{
+    outline.controlList.append({object, kind, object->objectName(), QRect()});
+    return int(outline.controlList.size()) - 1;
+}
+
+QVariant LayoutReader::readMember(QObject *object, const QString &member, int index)
 {
     const QByteArray name = member.toUtf8();
     const QMetaMethod event = layerEvent(object, name);
@@ -160,23 +199,23 @@ void LayoutReader::readMember(QObject *object, const QString &member)
         throw LayoutError(QStringLiteral("%1 hat keine Eigenschaft %2").arg(describe(object), quoted(member)));
     // Whatever is wrong with a member's value is told with the member's name.
     try {
-        if (isEvent)
-            readEvent(eventSource, event);
-        else
-            readProperty(object, own.isWritable() ? own : common, !own.isWritable());
+        if (!isEvent)
+            return readProperty(object, own.isWritable() ? own : common, !own.isWritable());
+        readEvent(eventSource, event, index, member);
+        return QVariant();
     } catch (const LayoutError &error) {
         throw LayoutError(QStringLiteral("%1.%2: %3").arg(object->objectName(), member, QString::fromUtf8(error.what())));
     }
 }
 
-void LayoutReader::readProperty(QObject *object, const QMetaProperty &property, bool common)
+QVariant LayoutReader::readProperty(QObject *object, const QMetaProperty &property, bool common)
 {
     if (property.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
         allowAttributes({});
         references.append({object, property, xml.readText(), xml.line()});
-        return;
+        return QVariant();
     }
-    const QVariant value = readValue(property);
+    QVariant value = readValue(property);
     bool written = false;
     if (common) {
         TControl control(static_cast<QWidget *>(object));
@@ -186,6 +225,7 @@ void LayoutReader::readProperty(QObject *object, const QMetaProperty &property, 
     }
     if (!written)
         throw LayoutError(QStringLiteral("dieser Wert wird nicht angenommen"));
+    return value;
 }
 
 QVariant LayoutReader::readValue(const QMetaProperty &property)
@@ -199,7 +239,7 @@ QVariant LayoutReader::readValue(const QMetaProperty &property)
     return valueOfText(xml.readText(), property);
 }
 
-void LayoutReader::readEvent(EventSource *eventSource, const QMetaMethod &event)
+void LayoutReader::readEvent(EventSource *eventSource, const QMetaMethod &event, int index, const QString &member)
 {
     allowAttributes({});
     const QString handlerName = xml.readText();
@@ -208,6 +248,7 @@ void LayoutReader::readEvent(EventSource *eventSource, const QMetaMethod &event)
     if (handlerIndex < 0)
         throw LayoutError(QStringLiteral("%1 hat keinen Handler %2").arg(handlers->className(), quoted(handlerName)));
     bindings.append({eventSource, event, handlers->method(handlerIndex)});
+    outline.bindingList.append({index, member, handlerName, event.methodIndex()});
 }
 
 QObject *LayoutReader::createControl(const QString &kind, QWidget *parent)

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "layouterror.h"
+#include "layoutoutline.h"
 #include "layoutxml.h"
 
 #include <QHash>
 #include <QList>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QPoint>
 #include <QString>
 
 #include <initializer_list>
@@ -33,7 +35,8 @@ class TForm;
 // Each control is created in stored order, given its properties in stored order, and
 // put into the form's field of its name. Events are bound only when the whole layout
 // has been read, so that loading a property never calls a handler. Last, the keyboard
-// focus order is set from the controls' TabOrder, depth first.
+// focus order is set from the controls' TabOrder, depth first, and what the layout said
+// of the controls' places and events is kept with the form (LayoutOutline::of).
 class LayoutReader
 {
 public:
@@ -62,11 +65,15 @@ private:
     };
 
     void readRoot();
-    void readObject(QWidget *parent);
-    void readMembers(QObject *object);
-    void readMember(QObject *object, const QString &member);
-    void readProperty(QObject *object, const QMetaProperty &property, bool common);
-    void readEvent(EventSource *source, const QMetaMethod &event);
+    void readObject(QWidget *parent, QPoint parentOrigin);
+    // Reads object's members, object being the outline's control at index, placed from
+    // parentOrigin in the form's client area.
+    void readMembers(QObject *object, int index, QPoint parentOrigin);
+    // The value given, where the member is a property of a value.
+    QVariant readMember(QObject *object, const QString &member, int index);
+    QVariant readProperty(QObject *object, const QMetaProperty &property, bool common);
+    void readEvent(EventSource *source, const QMetaMethod &event, int index, const QString &member);
+    int outlineControl(QObject *object, const QString &kind);
     QVariant readValue(const QMetaProperty &property);
     QObject *createControl(const QString &kind, QWidget *parent);
     void assignField(QObject *control);
@@ -87,4 +94,5 @@ private:
     QList<Binding> bindings;
     QHash<QString, QObject *> named;
     QHash<QWidget *, QList<QWidget *>> controlsOf;
+    LayoutOutline outline;
 };

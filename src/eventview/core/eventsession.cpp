@@ -9,7 +9,7 @@
 #include <utility>
 
 EventSession::EventSession(const TForm &form)
-    : layout(form)
+    : layout(LayoutOutline::of(form))
     , watched(layout)
     , wording(layout, watched)
     , recording(layout, watched)

@@ -36,7 +36,7 @@ public:
     // second, a desktop's view cost the game half as much again as it spends itself.)
     static constexpr int refreshMilliseconds = 250;
 
-    // Throws LayoutError where the form's stored layout cannot be read again.
+    // Throws LayoutError where form was not made from a layout.
     explicit EventSession(const TForm &form);
 
     const LayoutOutline &outline() const { return layout; }

@@ -26,7 +26,7 @@ class EventWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Throws LayoutError where the form's stored layout cannot be read again.
+    // Throws LayoutError where form was not made from a layout.
     explicit EventWindow(const TForm &form);
 
     EventSession &session() { return watched; }
