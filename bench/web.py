@@ -18,7 +18,10 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "web"))
+# The page's tests' driver of the browser, and the helpers it takes from the tests'
+# shared ones.
+for helpers in ("web", "shared"):
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / helpers))
 import page  # noqa: E402
 
 # What the browser fetches to show the game: the page, its icon, manifest and worker,
@@ -30,9 +33,11 @@ GOAL_GZIP = 3_500_000
 GOAL_FIRST = 2.0
 GOAL_LATER = 1.0
 GOAL_CPU = 0.9
-# With the events view open beside the game, against the game alone.
+# With the events view open beside the game, against the game alone; and the panel's
+# own time on the page's main thread (script, style and layout), in ms a second.
 GOAL_VIEW_TICKS = 0.95
 GOAL_VIEW_CPU = 1.10
+GOAL_PANEL_MS = 20
 
 
 def sizes(folder):
@@ -165,13 +170,23 @@ def run_mode(folder, mode, seconds):
             logged.extend(page.console(driver))
             return next((entry for entry in logged if words in entry), None)
 
+        driver.execute_cdp_cmd("Performance.enable", {})
         page.wait_for(lambda: line("measuring"), 60, interval=0.05)
-        cpu, started = browser_cpu_seconds(), time.monotonic()
+        cpu, started, busy = browser_cpu_seconds(), time.monotonic(), main_thread_seconds(driver)
         figures = page.wait_for(lambda: line("ticks/s"), seconds + 30, interval=0.2)
-        used = (browser_cpu_seconds() - cpu) / (time.monotonic() - started)
+        elapsed = time.monotonic() - started
+        used = (browser_cpu_seconds() - cpu) / elapsed
+        main = (main_thread_seconds(driver) - busy) / elapsed
     server.close()
     figures = re.search(r"((?:game \+ view|\w+) +ticks/s.*?frames/s +[0-9.]+)", figures or "")
-    return (figures.group(1) if figures else f"{mode}: no figures"), used
+    return (figures.group(1) if figures else f"{mode}: no figures"), used, main
+
+
+def main_thread_seconds(driver):
+    """The seconds the page's main thread has spent on script, style and layout, as the
+    DevTools protocol's Performance metrics count them."""
+    metrics = {metric["name"]: metric["value"] for metric in driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    return sum(metrics.get(name, 0) for name in ("ScriptDuration", "RecalcStyleDuration", "LayoutDuration"))
 
 
 def ticks(page_folder, bench, seconds):
@@ -182,13 +197,14 @@ def ticks(page_folder, bench, seconds):
         bench_page(page_folder, folder)
         measured = {}
         for mode in ("bare", "anchor", "game", "view", "idle"):
-            figures, used = run_mode(folder, mode, seconds)
-            measured[mode] = (figures, used)
+            figures, used, main = run_mode(folder, mode, seconds)
+            measured[mode] = (figures, used, main)
             goal = f"   goal: at most {GOAL_CPU:.2f}" if mode == "game" else ""
             if mode == "view":
                 goal = "   goal: " + beside_game(measured["game"], measured["view"])
             # The page cannot read its own CPU time: the browser's processes are read.
-            print(f"  {re.sub(r'CPU s/s +[0-9.]+ +', '', figures)}   browser CPU s/s {used:.3f}{goal}")
+            print(f"  {re.sub(r'CPU s/s +[0-9.]+ +', '', figures)}   browser CPU s/s {used:.3f}"
+                  f"   main thread ms/s {1000 * main:.0f}{goal}")
     frames, used = least_page(seconds)
     print(f"  least  ticks/s       -   frames/s {frames:6.1f}   browser CPU s/s {used:.3f}"
           "   (a page without Qt, its canvas drawn anew each frame)")
@@ -202,7 +218,8 @@ def beside_game(game, view):
     except (AttributeError, ZeroDivisionError):
         return "no figures to compare"
     return (f"ticks {100 * ticks_kept:.1f} % of the game's (at least {100 * GOAL_VIEW_TICKS:.0f} %), "
-            f"browser CPU {view[1] / game[1]:.2f} times (at most {GOAL_VIEW_CPU:.2f})")
+            f"browser CPU {view[1] / game[1]:.2f} times (at most {GOAL_VIEW_CPU:.2f}), "
+            f"the panel's main thread {1000 * (view[2] - game[2]):.0f} ms/s (at most {GOAL_PANEL_MS})")
 
 
 def main(page_folder, bench_folder, seconds):
