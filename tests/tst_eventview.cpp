@@ -86,6 +86,8 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void lightIsHeldThenFades_data();
+    void lightIsHeldThenFades();
     void outlineLightsTheControlWholeOnTheScreen_data();
     void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
@@ -690,6 +692,44 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     recorder.resume();
     QCOMPARE(game->Timer1->callCount(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex()), ticks);
     QCOMPARE(places(), heldPlaces);
+}
+
+void EventViewTest::lightIsHeldThenFades_data()
+{
+    // Milliseconds after the look that saw a chicken's click, the light's level then and
+    // when it changes next without another event.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("next");
+    QTest::newRow("seen") << 0 << OutlineDrawing::levels << OutlineDrawing::holdMilliseconds;
+    QTest::newRow("still held") << OutlineDrawing::holdMilliseconds - 1 << OutlineDrawing::levels << 1;
+    QTest::newRow("a step down") << OutlineDrawing::holdMilliseconds + 75 << OutlineDrawing::levels - 1 << 0;
+    QTest::newRow("nearly out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << 1 << 0;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << 0 << -1;
+}
+
+void EventViewTest::lightIsHeldThenFades()
+{
+    QFETCH(int, after);
+    QFETCH(int, level);
+    QFETCH(int, next);
+    game->Image9->click();
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const qint64 seen = EventRecorder::sinceStart();
+    // What was raised before the view opened lights nothing.
+    QVERIFY(lights.look(seen).isEmpty());
+    QCOMPARE(lights.latest(), QStringLiteral("–"));
+    game->Image9->click();
+    int item = 0;
+    while (session.drawing().items.at(item).name != QLatin1String("Image9"))
+        ++item;
+    QCOMPARE(lights.look(seen), QList<int>{item});
+    QCOMPARE(lights.level(item), OutlineDrawing::levels);
+    QCOMPARE(lights.latest(), QStringLiteral("Image9"));
+    QCOMPARE(lights.look(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
+    QCOMPARE(lights.level(item), level);
+    QCOMPARE(lights.nextChange(), next);
 }
 
 void EventViewTest::outlineLightsTheControlWholeOnTheScreen_data()

@@ -19,11 +19,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page  # noqa: E402
 from gamescreen import Places  # noqa: E402
 
-# Counts the panel's updates, which the game sends four times a second.
-COUNT_UPDATES = """
+# Counts the panel's updates, which the game sends four times a second, and notes each
+# box the drawing of the window fills with its light, in the form's pixels.
+WATCH_PANEL = """
     const update = window.zielfeldEventsUpdate;
     window.panelUpdates = 0;
-    window.zielfeldEventsUpdate = changes => { ++window.panelUpdates; update(changes); };"""
+    window.zielfeldEventsUpdate = changes => { ++window.panelUpdates; update(changes); };
+    window.litBoxes = [];
+    const fill = CanvasRenderingContext2D.prototype.fillRect;
+    CanvasRenderingContext2D.prototype.fillRect = function (...box) {
+        if (this.canvas.id === "events-outline" && this.fillStyle !== "#ffffff")
+            window.litBoxes.push(box);
+        return fill.apply(this, box);
+    };"""
 
 
 def shown(driver):
@@ -39,6 +47,21 @@ def shown(driver):
                 status: text(document.getElementById('events-status')),
                 ticks: timer ? timer.cells[3].textContent : null,
                 updates: window.panelUpdates};""")
+
+
+def lit(driver, places, name):
+    """Whether the panel's drawing of the window shows the control name lit now, in any
+    pixel of its box (its line and filling light up, its name is drawn over it), and
+    what the line beside the drawing says."""
+    return driver.execute_script("""
+        const outline = document.getElementById('events-outline'), scale = outline.width / arguments[4];
+        const box = outline.getContext('2d').getImageData(Math.floor(arguments[0] * scale),
+            Math.floor(arguments[1] * scale), Math.ceil(arguments[2] * scale), Math.ceil(arguments[3] * scale)).data;
+        let lit = false;
+        for (let at = 0; at < box.length; at += 4)
+            lit = lit || box[at + 2] > box[at] + 40;
+        return [lit, document.getElementById('events-latest').textContent];""",
+                                 *places.frame(name), places.client_size[0])
 
 
 def until(driver, what, seconds=30):
@@ -60,7 +83,7 @@ def opened(driver, game, places):
     ready = page.wait_for(lambda: game.canvas.is_displayed() and game.shown(places.field) and driver.execute_script(
         "return document.querySelectorAll('#events-table tbody tr').length === 25"), 60)
     if ready:
-        driver.execute_script(COUNT_UPDATES)
+        driver.execute_script(WATCH_PANEL)
     return ready
 
 
@@ -102,6 +125,13 @@ def played(server, checks, places):
                      and stop["lit"] == ["BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"]
                      and stop["state"] == stopped,
                      "the next step runs the click on Stop made while held, with its code and state", repr(stop))
+        # Held, the game raises nothing more: the light on Stop stays until it fades.
+        box = list(places.frame("Button2"))
+        filled = page.wait_for(lambda: box in driver.execute_script("return window.litBoxes")
+                               and lit(driver, places, "Button2")[1] == "Zuletzt: Button2", 10)
+        faded = page.wait_for(lambda: lit(driver, places, "Button2") == [False, "Zuletzt: Button2"], 10)
+        checks.check(filled and faded, "the step lights Stop in the drawing, named beside it, and the light fades",
+                     repr(lit(driver, places, "Button2")))
 
         press(driver, "resume")
         seen = until(driver, lambda seen: seen["status"] == "Läuft.")

@@ -13,6 +13,8 @@ EventSession::EventSession(const TForm &form)
     , watched(layout)
     , wording(layout, watched)
     , recording(layout, watched)
+    , outlineDrawing(layout)
+    , outlineLights(outlineDrawing, recording)
     , handlers(layout, watched)
     , stateTable(layout, watched, wording)
 {

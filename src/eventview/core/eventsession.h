@@ -8,6 +8,8 @@
 #include "eventwords.h"
 #include "handlercode.h"
 #include "layoutoutline.h"
+#include "outlinedrawing.h"
+#include "outlinelights.h"
 #include "statetable.h"
 
 #include <QList>
@@ -23,7 +25,8 @@ class TForm;
 // What the events view shows of a form, whatever draws it: one row per binding of the
 // form's stored layout, its count, rate and latest effect, the log's new entries, the
 // state of holding, the code of one handler with the lines its latest call changed
-// state in, and the state the form keeps. It records from when it is made until it is
+// state in, the state the form keeps, and the drawing of the form in which the
+// controls that raised events light up. It records from when it is made until it is
 // gone, and reads the recorder only when asked (refresh), which it has the face that
 // shows it do at its pace (show) until the view is closed (close).
 class EventSession
@@ -43,6 +46,8 @@ public:
     const EventWords &words() const { return wording; }
     EventRecorder &recorder() { return recording; }
     const EventRecorder &recorder() const { return recording; }
+    const OutlineDrawing &drawing() const { return outlineDrawing; }
+    OutlineLights &lights() { return outlineLights; }
 
     static QString columnTitle(int column);
     int rowCount() const { return int(rows.size()); }
@@ -112,6 +117,8 @@ private:
     ControlState watched;
     EventWords wording;
     EventRecorder recording;
+    OutlineDrawing outlineDrawing;
+    OutlineLights outlineLights;
     HandlerCode handlers;
     StateTable stateTable;
     QList<Row> rows;

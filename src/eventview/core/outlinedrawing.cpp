@@ -22,7 +22,7 @@ int OutlineDrawing::levelAfter(qint64 ago)
         return levels;
     if (ago >= holdMilliseconds + fadeMilliseconds)
         return 0;
-    // Rounded up, as the page's drawing does: a light still fading is never drawn out.
+    // Rounded up: a light still fading is never drawn out.
     return int((levels * (holdMilliseconds + fadeMilliseconds - ago) + fadeMilliseconds - 1) / fadeMilliseconds);
 }
 

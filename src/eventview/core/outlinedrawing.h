@@ -22,6 +22,8 @@ struct OutlineDrawing
     static constexpr int fadeMilliseconds = 600;
     static constexpr int levels = 8;
     static constexpr QRgb light = 0x308cc6;
+    // How opaque a lit control's box is filled at the brightest.
+    static constexpr qreal fillOpacity = 0.7;
     static constexpr qreal scale = 0.22;
     // The level of a light lit ago milliseconds ago: levels while held, 0 once faded.
     static int levelAfter(qint64 ago);

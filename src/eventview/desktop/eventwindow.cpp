@@ -143,8 +143,8 @@ QWidget *EventWindow::makeOriginAndState()
     origin = new QWidget;
     auto *originRow = new QHBoxLayout(origin);
     originRow->setContentsMargins(0, 0, 0, 0);
-    auto *outline = new OutlineWidget(watched.outline(), watched.recorder());
-    auto *latestLit = new QLabel(QStringLiteral("Zuletzt: –"));
+    auto *outline = new OutlineWidget(watched.drawing(), watched.lights());
+    auto *latestLit = new QLabel(QStringLiteral("Zuletzt: %1").arg(outline->latestLit()));
     latestLit->setAccessibleName(QStringLiteral("Herkunft des letzten Ereignisses"));
     latestLit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(outline, &OutlineWidget::latestLitChanged, latestLit, [latestLit](const QString &name) {

@@ -4,7 +4,6 @@
 #include "outlinewidget.h"
 
 #include "core/eventrecorder.h"
-#include "layoutoutline.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,18 +17,12 @@ constexpr qreal scaleLeast = 0.18;
 
 } // namespace
 
-OutlineWidget::OutlineWidget(const LayoutOutline &outline, const EventRecorder &recorder, QWidget *parent)
+OutlineWidget::OutlineWidget(const OutlineDrawing &drawing, OutlineLights &lights, QWidget *parent)
     : QWidget(parent)
-    , recorder(recorder)
+    , drawing(drawing)
+    , lights(lights)
+    , latestName(lights.latest())
 {
-    const OutlineDrawing drawn(outline);
-    for (const OutlineDrawing::Item &shown : drawn.items) {
-        Item item;
-        static_cast<OutlineDrawing::Item &>(item) = shown;
-        item.seen = recorder.latestRaised(shown.control);
-        items.append(item);
-    }
-    drawing = drawn.size;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setAccessibleName(QStringLiteral("Herkunft der Ereignisse"));
@@ -42,12 +35,12 @@ OutlineWidget::OutlineWidget(const LayoutOutline &outline, const EventRecorder &
 
 QSize OutlineWidget::sizeHint() const
 {
-    return (drawing * OutlineDrawing::scale).toSize();
+    return (drawing.size * OutlineDrawing::scale).toSize();
 }
 
 QSize OutlineWidget::minimumSizeHint() const
 {
-    return (drawing * scaleLeast).toSize();
+    return (drawing.size * scaleLeast).toSize();
 }
 
 void OutlineWidget::showEvent(QShowEvent *event)
@@ -62,33 +55,17 @@ void OutlineWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-int OutlineWidget::levelOf(const Item &item) const
-{
-    return item.litAt < 0 ? 0 : OutlineDrawing::levelAfter((frameTime - item.litAt) / 1'000'000);
-}
-
 void OutlineWidget::frame()
 {
-    frameTime = EventRecorder::sinceStart();
-    for (Item &item : items) {
-        const quint64 raised = recorder.latestRaised(item.control);
-        if (raised != item.seen) {
-            item.seen = raised;
-            item.litAt = frameTime;
-            if (raised > latestNumber) {
-                latestNumber = raised;
-                if (latestName != item.name) {
-                    latestName = item.name;
-                    emit latestLitChanged(latestName);
-                }
-            }
-        }
-        if (levelOf(item) != item.levelDrawn)
-            update(drawnArea(item));
+    for (const int item : lights.look(EventRecorder::sinceStart()))
+        update(drawnArea(drawing.items.at(item)));
+    if (lights.latest() != latestName) {
+        latestName = lights.latest();
+        emit latestLitChanged(latestName);
     }
 }
 
-QRect OutlineWidget::drawnArea(const Item &item) const
+QRect OutlineWidget::drawnArea(const OutlineDrawing::Item &item) const
 {
     const QRectF place = onWidget(item.place);
     QFont bold = font();
@@ -99,7 +76,7 @@ QRect OutlineWidget::drawnArea(const Item &item) const
 
 QRectF OutlineWidget::onWidget(const QRectF &place) const
 {
-    const qreal scale = std::min((width() - 4) / drawing.width(), (height() - 4) / drawing.height());
+    const qreal scale = std::min((width() - 4) / drawing.size.width(), (height() - 4) / drawing.size.height());
     return QRectF(2 + place.left() * scale, 2 + place.top() * scale, place.width() * scale, place.height() * scale);
 }
 
@@ -111,20 +88,21 @@ void OutlineWidget::paintEvent(QPaintEvent *event)
     const QColor light = QColor::fromRgb(OutlineDrawing::light);
     QFont bold = font();
     bold.setBold(true);
-    for (Item &item : items) {
+    for (int index = 0; index < drawing.items.size(); ++index) {
+        const OutlineDrawing::Item &item = drawing.items.at(index);
         if (!event->rect().intersects(drawnArea(item)))
             continue;
         const QRectF place = onWidget(item.place);
-        item.levelDrawn = levelOf(item);
-        painter.setPen(QPen(item.levelDrawn ? light : line, item.levelDrawn ? 2 : 1));
+        const int level = lights.level(index);
+        painter.setPen(QPen(level ? light : line, level ? 2 : 1));
         QColor fill = light;
-        fill.setAlphaF(0.7f * float(item.levelDrawn) / float(OutlineDrawing::levels));
-        painter.setBrush(item.levelDrawn && !item.isForm ? QBrush(fill) : Qt::NoBrush);
+        fill.setAlphaF(float(OutlineDrawing::fillOpacity * level / OutlineDrawing::levels));
+        painter.setBrush(level && !item.isForm ? QBrush(fill) : Qt::NoBrush);
         painter.drawRect(place);
         // A lit control is marked by its name too, for whoever does not tell the colours;
         // a timer, which the window does not show, always is.
-        if ((item.levelDrawn && !item.isForm) || item.isTimer) {
-            painter.setFont(item.levelDrawn ? bold : font());
+        if ((level && !item.isForm) || item.isTimer) {
+            painter.setFont(level ? bold : font());
             painter.setPen(palette().color(QPalette::Text));
             painter.drawText(place, Qt::AlignCenter | Qt::TextDontClip, item.name);
         }

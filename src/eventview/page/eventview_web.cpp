@@ -25,9 +25,8 @@
 
 // In a page the events view is a panel of the page's own HTML beside the canvas: the
 // page asks for it (Module.zielfeldEventsCommand) and is sent what changed at each
-// refresh, as JSON (zielfeldEventsUpdate); its drawing of the window reads, straight from
-// the program's memory, the number of the latest event of each control
-// (Module.zielfeldEventsRaised).
+// refresh, as JSON (zielfeldEventsUpdate); its drawing of the window asks how each
+// control is lit as it draws (Module.zielfeldEventsLights).
 
 namespace {
 
@@ -36,7 +35,7 @@ EM_JS(void, offerToPage, (), {
     if (typeof zielfeldEventsOffered === "function")
         zielfeldEventsOffered({
             command : function(command) { return Module.zielfeldEventsCommand(command); },
-            raised : function() { return Module.zielfeldEventsRaised(); },
+            lights : function() { return Module.zielfeldEventsLights(); },
             csv : function() { return Module.zielfeldEventsCsv(); }
         });
 });
@@ -78,16 +77,26 @@ public:
             placesWanted = what == "places";
     }
 
-    // The numbers of each control's latest event, as pairs of 32-bit words (the low one
-    // first), seen where they are kept; empty while the view is closed. A view of the
-    // program's memory, which the page fetches again once it has grown.
-    emscripten::val raised() const
+    // The drawing's lights as they are now: whether any changed since the page last
+    // looked, the level of each (OutlineDrawing::levels at the brightest), the control
+    // lit last, and when to look again while no event comes (OutlineLights::nextChange).
+    emscripten::val lights()
     {
         if (!session)
-            return emscripten::val::array();
-        const std::vector<quint64> &numbers = session->recorder().latestRaisedAll();
-        return emscripten::val(emscripten::typed_memory_view(2 * numbers.size(),
-                                                             reinterpret_cast<const quint32 *>(numbers.data())));
+            return emscripten::val::null();
+        OutlineLights &lights = session->lights();
+        emscripten::val answer = emscripten::val::object();
+        const bool changed = !lights.look(EventRecorder::sinceStart()).isEmpty();
+        answer.set("changed", changed);
+        if (changed) {
+            emscripten::val levels = emscripten::val::array();
+            for (int item = 0; item < session->drawing().items.size(); ++item)
+                levels.call<void>("push", lights.level(item));
+            answer.set("levels", levels);
+        }
+        answer.set("latest", lights.latest().toStdString());
+        answer.set("next", lights.nextChange());
+        return answer;
     }
 
     std::string csv() const { return session ? session->csv().toStdString() : std::string(); }
@@ -162,7 +171,7 @@ private:
                 cells.append(session->cell(row, column));
             rows.append(cells);
         }
-        const OutlineDrawing drawing(session->outline());
+        const OutlineDrawing &drawing = session->drawing();
         for (const OutlineDrawing::Item &item : drawing.items) {
             controls.append(QJsonObject{{QStringLiteral("name"), item.name},
                                         {QStringLiteral("place"), QJsonArray{item.place.x(), item.place.y(),
@@ -181,9 +190,8 @@ private:
                 {QStringLiteral("stateNames"), stateNames},
                 {QStringLiteral("controls"), controls},
                 {QStringLiteral("drawing"), QJsonArray{drawing.size.width(), drawing.size.height()}},
-                {QStringLiteral("light"), QJsonObject{{QStringLiteral("hold"), OutlineDrawing::holdMilliseconds},
-                                                      {QStringLiteral("fade"), OutlineDrawing::fadeMilliseconds},
-                                                      {QStringLiteral("levels"), OutlineDrawing::levels},
+                {QStringLiteral("light"), QJsonObject{{QStringLiteral("levels"), OutlineDrawing::levels},
+                                                      {QStringLiteral("fill"), OutlineDrawing::fillOpacity},
                                                       {QStringLiteral("colour"), QColor::fromRgb(OutlineDrawing::light).name()},
                                                       {QStringLiteral("scale"), OutlineDrawing::scale}}}};
     }
@@ -285,9 +293,9 @@ void commandFromPage(const std::string &what)
         offered()->command(what);
 }
 
-emscripten::val raisedFromPage()
+emscripten::val lightsFromPage()
 {
-    return offered() ? offered()->raised() : emscripten::val::array();
+    return offered() ? offered()->lights() : emscripten::val::null();
 }
 
 std::string csvFromPage()
@@ -300,7 +308,7 @@ std::string csvFromPage()
 EMSCRIPTEN_BINDINGS(zielfeld_events)
 {
     emscripten::function("zielfeldEventsCommand", &commandFromPage);
-    emscripten::function("zielfeldEventsRaised", &raisedFromPage);
+    emscripten::function("zielfeldEventsLights", &lightsFromPage);
     emscripten::function("zielfeldEventsCsv", &csvFromPage);
 }
 
