@@ -23,4 +23,6 @@ cp "$build"/tests/web/fixtures/zielfeld.js "$build"/tests/web/fixtures/zielfeld.
 cp "$web/build/packaging/web/index.html" "$page/index.html"
 cmake -DFOLDER="$page" -P "$sources/packaging/web/pagecode.cmake" \
     || { echo "FAIL: the page could not be bound to the program with faults"; exit 1; }
+# The game's compressed copies would be served in their place.
+rm -f "$page"/{index.html,zielfeld.js,zielfeld.wasm}.{br,gz}
 exec /usr/bin/python3 "$(dirname "$0")/faults.py" "$page" "$sources/src/eventhandler.xml" "$web/screenshots"

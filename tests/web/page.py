@@ -12,14 +12,19 @@ import http.server
 import io
 import os
 import shutil
+import signal
+import socket
 import socketserver
+import ssl
 import subprocess
 import sys
 import tempfile
 import threading
+import urllib.request
 
 from gamescreen import WING, Checks, Screen, wait_for  # noqa: E402,F401 (for the tests that import them from here)
 
+SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web", "serve.sh")
 # The keys the tests press, as WebDriver names them.
 KEYS = {"Home": "\ue011", "Escape": "\ue00c", "Down": "\ue015", "Enter": "\ue007"}
 
@@ -51,7 +56,7 @@ def require_browser():
         import PIL  # noqa: F401
     except ImportError:
         skip("python3-selenium or python3-pil is missing (bash scripts/setup.sh web-test installs them)")
-    for tool in ("chromium", "chromedriver", "tesseract"):
+    for tool in ("chromium", "chromedriver", "tesseract", "nginx"):
         if not shutil.which(tool):
             skip(f"{tool} is missing (bash scripts/setup.sh web-test installs it)")
 
@@ -79,8 +84,9 @@ class ReusingServer(socketserver.ThreadingTCPServer):
 
 
 class Server:
-    """Serves a folder on 127.0.0.1, at a port the system chooses or at the one given,
-    and keeps the paths it was asked for (asked). Not cached, it has the browser keep
+    """Serves a folder on 127.0.0.1 as no school's server does, for the tests that need
+    a server that misbehaves or tells what it was asked: at a port the system chooses or
+    at the one given, keeping the paths it was asked for (asked). Not cached, it has the browser keep
     nothing of what it serves, so that only the page's worker keeps the page. Types maps
     file extensions to the Content-Type sent for them, where it differs."""
 
@@ -105,6 +111,44 @@ class Server:
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+
+class Nginx:
+    """Serves a page's folder as a school does (scripts/web/serve.sh: nginx with the
+    settings the page brings) on 127.0.0.1, at a free port, until closed, as Ctrl+C
+    ends it."""
+
+    def __init__(self, folder):
+        self.port = free_port()
+        self.address = f"http://127.0.0.1:{self.port}/"
+        self.process = subprocess.Popen(["bash", SERVE, folder, "--port", str(self.port)], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True, start_new_session=True)
+        if not wait_for(lambda: answers(self.address) or self.process.poll() is not None, 30) \
+                or self.process.poll() is not None:
+            self.close()
+            raise RuntimeError(f"scripts/web/serve.sh did not serve {folder}: {self.process.stderr.read()}")
+
+    def close(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGINT)
+        self.process.wait()
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def answers(address):
+    """Whether a server answers at address at all; over HTTPS whatever its certificate,
+    which the browser judges."""
+    unchecked = ssl._create_unverified_context() if address.startswith("https:") else None
+    try:
+        with urllib.request.urlopen(address, timeout=30, context=unchecked) as answer:
+            return answer.status == 200
+    except OSError:
+        return False
 
 
 class SilentServer:
@@ -174,10 +218,10 @@ def browser(switches=()):
 
 
 def run(folder, *tests):
-    """Serves the page in folder and runs each test, a function of the server and the
-    checks, against it; the number of failures."""
+    """Serves the page in folder as a school does and runs each test, a function of the
+    server and the checks, against it; the number of failures."""
     require_browser()
-    server = Server(folder)
+    server = Nginx(folder)
     checks = Checks()
     try:
         for test in tests:

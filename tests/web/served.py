@@ -16,8 +16,6 @@ import contextlib
 import gzip
 import os
 import signal
-import socket
-import ssl
 import subprocess
 import sys
 import tempfile
@@ -28,7 +26,6 @@ import page  # noqa: E402
 from app import KEPT, PLAIN_HTTP, SCHOOL, kept_files  # noqa: E402
 from gamescreen import Places  # noqa: E402
 
-SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web", "serve.sh")
 # Each file: its type, whether it has compressed copies, whether it is asked for by a
 # versioned address.
 FILES = {
@@ -43,12 +40,6 @@ FILES = {
     "licenses/README.txt": ("text/plain; charset=utf-8", False, False),
 }
 YEAR = "public, max-age=31536000, immutable"
-
-
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
 
 
 def fetch(address, encodings):
@@ -98,25 +89,14 @@ def visits(address, checks, places):
         checks.check(fetched == [], "a second visit downloads nothing", repr(fetched))
 
 
-def answers(address):
-    """Whether the server answers at all; over HTTPS whatever its certificate, which
-    the browser judges."""
-    unchecked = ssl._create_unverified_context() if address.startswith("https:") else None
-    try:
-        with urllib.request.urlopen(address, timeout=30, context=unchecked) as answer:
-            return answer.status == 200
-    except OSError:
-        return False
-
-
 @contextlib.contextmanager
 def serving(folder, address, checks, *options):
     """Runs scripts/web/serve.sh on folder with the options given until the block ends,
     then ends it by Ctrl+C; yields whether it answers at address."""
-    server = subprocess.Popen(["bash", SERVE, folder, *options], stdout=subprocess.PIPE,
+    server = subprocess.Popen(["bash", page.SERVE, folder, *options], stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, text=True, start_new_session=True)
     try:
-        yield checks.check(page.wait_for(lambda: answers(address), 30), f"scripts/web/serve.sh serves the page at {address}")
+        yield checks.check(page.wait_for(lambda: page.answers(address), 30), f"scripts/web/serve.sh serves the page at {address}")
     finally:
         # Ctrl+C reaches the script and its nginx alike.
         os.killpg(server.pid, signal.SIGINT)
@@ -146,7 +126,7 @@ def certificate(work):
 
 
 def secure(folder, checks, places):
-    port = free_port()
+    port = page.free_port()
     address = f"https://{SCHOOL}:{port}/"
     with tempfile.TemporaryDirectory(prefix="zielfeld-https-") as work:
         cert, key, spki = certificate(work)
@@ -175,7 +155,7 @@ def main(folder, layout):
     page.require_browser()
     places = Places(layout)
     checks = page.Checks()
-    port = free_port()
+    port = page.free_port()
     address = f"http://127.0.0.1:{port}/"
     with serving(folder, address, checks, "--port", str(port)) as served:
         if served:
