@@ -229,7 +229,8 @@ public:
         auto *comparing = new QTimer(shown);
         QObject::connect(comparing, &QTimer::timeout, shown, [this] { compare(); });
         comparing->start(comparedEveryMilliseconds);
-        compare();
+        // Apart from the window's first drawing, which the page waits for.
+        QTimer::singleShot(0, shown, [this] { compare(); });
     }
 
     // Brings the page's mirror up to date where it differs from the objects.

@@ -6,6 +6,7 @@
 #include "windowframe.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -44,6 +45,11 @@ void show(QWidget *window)
     // would otherwise push the window's bottom off a screen it was fitted to.
     WindowFrame::whenKnown(window, [window] { fitWhole(window); });
     window->show();
+}
+
+void setIcon(const QString &source)
+{
+    QGuiApplication::setWindowIcon(QIcon(source));
 }
 
 } // namespace MainWindow

@@ -17,4 +17,10 @@ void show(QWidget *window)
     window->show();
 }
 
+void setIcon(const QString &)
+{
+    // The window has no frame to show an icon in, and the page's icon stands for the
+    // game; drawing one from its picture would hold up the page's start for nothing.
+}
+
 } // namespace MainWindow

@@ -16,7 +16,6 @@
 #include "systemfonts.h"
 
 #include <QAccessible>
-#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -77,7 +76,7 @@ void TApplication::setDesktopId(const QString &id)
 
 void TApplication::setIcon(const QString &source)
 {
-    setWindowIcon(QIcon(source));
+    MainWindow::setIcon(source);
 }
 
 int TApplication::Run()

@@ -97,9 +97,13 @@ void addShippedFaces()
 {
     const QString folder = ShippedFonts::folder();
     if (!folder.isEmpty()) {
+        // Picked by their ends rather than by a name filter, which compiles a regular
+        // expression: in the page that took longer than adding the faces themselves.
         const QDir fonts(folder);
-        for (const QString &file : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
-            QFontDatabase::addApplicationFont(fonts.filePath(file));
+        for (const QString &file : fonts.entryList(QDir::Files, QDir::Name)) {
+            if (file.endsWith(QLatin1String(".ttf")))
+                QFontDatabase::addApplicationFont(fonts.filePath(file));
+        }
     }
     if (ShippedFonts::lendsApplicationFont()) {
         QFont font(QLatin1String(faces[0].family));

@@ -31,13 +31,34 @@ else
     fail "the view at $view_x, $view_y, $view_width x $view_height covers the game at $x, $y, $width x $height"
 fi
 
-# Button1's row as the view shows it, read at twice its size; tesseract reads its 1
-# as ! or l at times.
-row() {
+# The view as the screen shows it, read at twice its size.
+shoot_view() {
     import -silent -window root "$work/root.png"
     convert "$work/root.png" -crop "${view_width}x${view_height}+$view_x+$view_y" +repage -resize 200% "$work/view.png"
+}
+# Button1's row as the view shows it; tesseract reads its 1 as ! or l at times.
+row() {
+    shoot_view
     tesseract "$work/view.png" - --psm 6 2>/dev/null | grep -oE 'Button[1lI!] *OnClick *Button *[1lI!] *Click *[0-9]+'
 }
+# The rows of the buttons' events lie below the chickens' in the table: the mouse's
+# wheel turned over its first row, where tesseract finds it, brings them into view.
+first_row() {
+    local place
+    for _ in $(seq 30); do
+        shoot_view
+        place=$(tesseract "$work/view.png" - --psm 6 tsv 2>/dev/null \
+            | awk -F'\t' '$12 == "FormCreate" { print int(($7 + $9 / 2) / 2), int(($8 + $10 / 2) / 2); exit }')
+        [ -n "$place" ] && { echo "$place"; return; }
+        sleep 0.5
+    done
+}
+read -r row_x row_y < <(first_row)
+if [ -n "${row_y:-}" ]; then
+    xdotool mousemove --sync $((view_x + row_x)) $((view_y + row_y)) click --repeat 8 5
+else
+    fail "the view's table shows no row of FormCreate"
+fi
 counted() {
     local said
     for _ in $(seq 30); do
