@@ -8,8 +8,7 @@
 #   bash scripts/lint.sh [BUILD_DIR]        (build/ by default)
 # The files that only the cross builds compile (a platform's own, the tests' programs
 # for a page) are checked with those builds' compile commands, where the suite has made
-# them in BUILD_DIR (web/build and web/faults, windows/build), and named where it has
-# not. Any warning fails. Exits 77 when clazy or clang-tidy is missing, which the test
+# them in BUILD_DIR (web/build, windows/build), and named where it has not. Any warning fails. Exits 77 when clazy or clang-tidy is missing, which the test
 # suite counts as skipped.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -83,7 +82,7 @@ check "$build" "$listed" "$tidy_checks"
 # for the C++ library clang does not find itself for that target, less GCC's own
 # headers of built-in functions, which clang has its own of.
 cross_checked=()
-for cross in web/build web/faults windows/build; do
+for cross in web/build windows/build; do
     commands="$build/$cross"
     if [ ! -f "$commands/compile_commands.json" ]; then
         echo "note: no cross build in $commands; the files only it compiles are not checked here"

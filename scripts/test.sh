@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON
 (source scripts/windows/paths.sh && if [ -e "$qt_ready" ]; then bash scripts/setup.sh windows-test; fi)
 (source scripts/web/paths.sh && if [ -e "$qt_ready" ]; then bash scripts/setup.sh web-test; fi)
-# As many tests at once as there are cores; each build and the lint alone (PROCESSORS).
+# As many tests at once as there are cores, the benchmark's alone (PROCESSORS).
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DZIELFELD_SANITIZE=ON -DZIELFELD_PACKAGING=OFF >/dev/null

@@ -40,7 +40,10 @@ try_platform() {
 }
 
 copy_sources "$sources" "$work/sources" >/dev/null || exit 1
-echo '#error "broken on purpose"' >>"$copy/src/eventhandler.cpp"
+# Every source of the game, so that the build fails with its first file.
+for file in "$copy"/src/*.cpp "$copy"/src/*/*.cpp "$copy"/src/*/*/*.cpp; do
+    echo '#error "broken on purpose"' >>"$file"
+done
 cmake -S "$copy" -B "$copy/build" -DBUILD_TESTING=ON -DZIELFELD_PACKAGING=OFF >"$work/configure.log" 2>&1 \
     || { echo "FAIL: the copy did not configure:"; tail -n 20 "$work/configure.log"; exit 1; }
 

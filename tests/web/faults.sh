@@ -3,20 +3,20 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the program of the tests' own that stands in for the game in its page
-# (fixtures/faultpage.cpp) into WEB/faults, puts it into a copy of the page that
-# web_build made, and plays the faults it has in headless Chromium (faults.py).
+# (fixtures/faultpage.cpp) in the build that web_build made and configured for it,
+# linking the game's libraries as they are there, puts it into a copy of that build's
+# page, and plays the faults it has in headless Chromium (faults.py).
 #   faults.sh SOURCES WEB
 set -u
 sources=$1 web=$2
 source "$(dirname "$0")/common.sh"
 require_page
-build="$web/faults"
-configure_web "$sources" "$build" -DBUILD_TESTING=ON >"$web/faults.log" 2>&1 \
-    && cmake --build "$build" --parallel "$(nproc)" --target faultpage >>"$web/faults.log" 2>&1 \
+build="$web/build"
+cmake --build "$build" --parallel "$(nproc)" --target faultpage >"$web/faults.log" 2>&1 \
     || { echo "FAIL: the program with faults did not build:"; tail -n 30 "$web/faults.log"; exit 1; }
-page="$build/page"
+page="$web/faults"
 rm -rf "$page"
-cp -r "$web/build/zielfeld-web" "$page"
+cp -r "$build/zielfeld-web" "$page"
 cp "$build"/tests/web/fixtures/zielfeld.js "$build"/tests/web/fixtures/zielfeld.wasm "$page/"
 # The page is bound to the code it loads when installed; this one to the stand-in's, as
 # the install binds the game's page to the game.
