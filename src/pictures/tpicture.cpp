@@ -3,6 +3,7 @@
 
 #include "tpicture.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
@@ -18,7 +19,17 @@ TPicture::TPicture(const QString &drawing, bool mirrored)
 
 bool TPicture::isValid() const
 {
-    return !drawing.isEmpty() && QSvgRenderer(drawing).isValid();
+    if (drawing.isEmpty())
+        return false;
+    // Each drawing is read once, however many pictures show it (eighteen chickens): a
+    // resource does not change.
+    static QHash<QString, bool> readable;
+    const auto known = readable.constFind(drawing);
+    if (known != readable.constEnd())
+        return *known;
+    const bool valid = QSvgRenderer(drawing).isValid();
+    readable.insert(drawing, valid);
+    return valid;
 }
 
 QPixmap TPicture::pixmap(qreal devicePixelRatio) const

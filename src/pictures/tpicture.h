@@ -14,7 +14,7 @@ class TPicture
 {
 public:
     TPicture() = default;
-    // drawing: the resource of an SVG drawing.
+    // drawing: the resource of an SVG drawing, which never changes.
     TPicture(const QString &drawing, bool mirrored);
 
     // False when the drawing is missing or cannot be rendered.

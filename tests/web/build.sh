@@ -17,9 +17,11 @@ bash "$sources/scripts/web.sh" --build "$web/build" >"$web/build.log" 2>&1 \
     || { echo "FAIL: the web build failed:"; tail -n 30 "$web/build.log"; exit 1; }
 echo "ok the page and its zip built"
 # The tests' own programs for a page (tests/web/fixtures) are built in the same build,
-# with the libraries of the game as they are, and the lint finds them there.
+# with the libraries of the game as they are, and the lint finds them there, with the
+# code Qt's tools make of them.
 configure_web "$sources" "$web/build" -DBUILD_TESTING=ON >>"$web/build.log" 2>&1 \
-    || { echo "FAIL: the web build did not configure with the tests' own programs:"; tail -n 30 "$web/build.log"; exit 1; }
+    && cmake --build "$web/build" --target faultpage_autogen >>"$web/build.log" 2>&1 \
+    || { echo "FAIL: the web build did not take the tests' own programs:"; tail -n 30 "$web/build.log"; exit 1; }
 failures=0
 
 compressed="index.html zielfeld.js zielfeld.wasm service-worker.js manifest.webmanifest icon.svg"
