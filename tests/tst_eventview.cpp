@@ -88,6 +88,7 @@ private slots:
     void tickOfATimerTurnedOffWhileHeldIsDropped();
     void lightIsHeldThenFades_data();
     void lightIsHeldThenFades();
+    void nextLookIsDueWhenTheFirstLightFades();
     void outlineLightsTheControlWholeOnTheScreen_data();
     void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
@@ -732,17 +733,34 @@ void EventViewTest::lightIsHeldThenFades()
     QCOMPARE(lights.nextChange(), next);
 }
 
+void EventViewTest::nextLookIsDueWhenTheFirstLightFades()
+{
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const qint64 seen = EventRecorder::sinceStart();
+    constexpr qint64 later = 100;
+    game->Image9->click();
+    lights.look(seen);
+    game->Image10->click();
+    QCOMPARE(lights.look(seen + later * 1000000).size(), 1);
+    // The light seen later fades later; the first one is due first.
+    QCOMPARE(lights.nextChange(), int(OutlineDrawing::holdMilliseconds - later));
+}
+
 void EventViewTest::outlineLightsTheControlWholeOnTheScreen_data()
 {
     QTest::addColumn<QString>("control");
+    // A control that raised nothing, whose box stays unlit.
+    QTest::addColumn<QString>("unlit");
     // A chicken's name is wider than its box in the drawing.
-    QTest::newRow("a chicken") << "Image9";
-    QTest::newRow("a button") << "Button1";
+    QTest::newRow("a chicken") << "Image9" << "Button2";
+    QTest::newRow("a button") << "Button1" << "Image9";
 }
 
 void EventViewTest::outlineLightsTheControlWholeOnTheScreen()
 {
     QFETCH(QString, control);
+    QFETCH(QString, unlit);
     EventWindow view(*game);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -758,6 +776,23 @@ void EventViewTest::outlineLightsTheControlWholeOnTheScreen()
     QTRY_VERIFY_WITH_TIMEOUT(!look.shown.isNull(), eventWait);
     QCOMPARE(outline->latestLit(), control);
     QCOMPARE(look.shown, look.drawn);
+    // In the light's colour inside the box of the control that raised the event, and
+    // not inside another's: a pixel far bluer than it is red, its line or its filling.
+    const auto lit = [&look](const QRectF &box) {
+        const qreal ratio = look.drawn.devicePixelRatio();
+        const QRect inside = QRectF(box.topLeft() * ratio, box.size() * ratio).toRect().adjusted(1, 1, -1, -1);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor pixel = look.drawn.pixelColor(x, y);
+                if (pixel.blue() > pixel.red() + 40)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(lit(outline->boxOf(control)));
+    QVERIFY(!outline->boxOf(unlit).isEmpty());
+    QVERIFY(!lit(outline->boxOf(unlit)));
 }
 
 QWidget *EventViewTest::findTopLevel()

@@ -267,6 +267,10 @@ void LayoutReaderTest::refusesABrokenLayout_data()
     const QString drawing = folder.filePath(QStringLiteral("huhn.svg"));
     QFile::copy(QStringLiteral(":/assets/chicken.svg"), drawing);
     QTest::newRow("picture from a file") << QByteArray(":/assets/chicken.svg") << drawing.toUtf8() << "keines der eigenen" << atTheChange;
+    // One that cannot be read, refused each time a layout names it, as it was the first.
+    for (const char *row : {"picture that cannot be read", "the same picture named again"})
+        QTest::newRow(row) << QByteArray(":/assets/chicken.svg") << QByteArray(":/assets/missing.svg")
+                           << "lässt sich nicht lesen" << atTheChange;
     // Bad bytes named with their line; sizes bounded, and messages kept short.
     QTest::newRow("bad bytes") << QByteArray("<Caption>Zweiter</Caption>") << QByteArray("<Caption>Zw\xff\xfeiter</Caption>")
                                << "UTF-8" << atTheChange;

@@ -74,6 +74,15 @@ QRect OutlineWidget::drawnArea(const OutlineDrawing::Item &item) const
     return place.toAlignedRect().adjusted(-2, -2, 2, 2).united(name.adjusted(-1, -1, 1, 1));
 }
 
+QRectF OutlineWidget::boxOf(const QString &control) const
+{
+    for (const OutlineDrawing::Item &item : drawing.items) {
+        if (item.name == control)
+            return onWidget(item.place);
+    }
+    return QRectF();
+}
+
 QRectF OutlineWidget::onWidget(const QRectF &place) const
 {
     const qreal scale = std::min((width() - 4) / drawing.size.width(), (height() - 4) / drawing.size.height());

@@ -27,6 +27,9 @@ public:
 
     // The name of the control lit last, for a line beside the drawing.
     QString latestLit() const { return latestName; }
+    // Where the drawing shows the box of the control named, in the widget's pixels; an
+    // empty rectangle for a name it shows none of.
+    QRectF boxOf(const QString &control) const;
 
 signals:
     void latestLitChanged(const QString &name);
