@@ -20,7 +20,8 @@ import page  # noqa: E402
 from gamescreen import Places  # noqa: E402
 
 # Counts the panel's updates, which the game sends four times a second, and notes each
-# box the drawing of the window fills with its light, in the form's pixels.
+# box the drawing of the window fills with its light, in the form's pixels, with how
+# strongly.
 WATCH_PANEL = """
     const update = window.zielfeldEventsUpdate;
     window.panelUpdates = 0;
@@ -29,7 +30,7 @@ WATCH_PANEL = """
     const fill = CanvasRenderingContext2D.prototype.fillRect;
     CanvasRenderingContext2D.prototype.fillRect = function (...box) {
         if (this.canvas.id === "events-outline" && this.fillStyle !== "#ffffff")
-            window.litBoxes.push(box);
+            window.litBoxes.push([...box, this.globalAlpha]);
         return fill.apply(this, box);
     };"""
 
@@ -125,13 +126,15 @@ def played(server, checks, places):
                      and stop["lit"] == ["BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"]
                      and stop["state"] == stopped,
                      "the next step runs the click on Stop made while held, with its code and state", repr(stop))
-        # Held, the game raises nothing more: the light on Stop stays until it fades.
+        # Held, the game raises nothing more: the light on Stop stays until it fades, in
+        # steps, each drawn less strongly.
         box = list(places.frame("Button2"))
-        filled = page.wait_for(lambda: box in driver.execute_script("return window.litBoxes")
-                               and lit(driver, places, "Button2")[1] == "Zuletzt: Button2", 10)
+        strengths = lambda: {fill[4] for fill in driver.execute_script("return window.litBoxes") if fill[:4] == box}
+        filled = page.wait_for(lambda: strengths() and lit(driver, places, "Button2")[1] == "Zuletzt: Button2", 10)
         faded = page.wait_for(lambda: lit(driver, places, "Button2") == [False, "Zuletzt: Button2"], 10)
-        checks.check(filled and faded, "the step lights Stop in the drawing, named beside it, and the light fades",
-                     repr(lit(driver, places, "Button2")))
+        checks.check(filled and faded and len(strengths()) > 2,
+                     "the step lights Stop in the drawing, named beside it, and the light fades in steps",
+                     f"{lit(driver, places, 'Button2')!r}, drawn at {sorted(strengths())}")
 
         press(driver, "resume")
         seen = until(driver, lambda seen: seen["status"] == "Läuft.")
