@@ -189,7 +189,7 @@ def audited(driver, checks, when):
 def panel_audited(server, checks, places):
     with page.browser() as driver:
         game = page.Game(driver, server.address + "?ereignisse")
-        if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn beside its panel"):
+        if not checks.check(game.drawn(places.field), "the window is drawn beside its panel"):
             return
         tree = tree_when(driver, lambda tree: tree.one("button", START), 30)
         if checks.check(tree, "Start is in the tree"):
@@ -204,7 +204,7 @@ def main(folder, layout):
     def test(server, checks):
         with page.browser() as driver:
             game = page.Game(driver, server.address)
-            if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn"):
+            if not checks.check(game.drawn(places.field), "the window is drawn"):
                 return
             if read(driver, checks, places):
                 audited(driver, checks, "at the start")

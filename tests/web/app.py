@@ -111,7 +111,7 @@ def newer_build(built, folder, title="Neu: "):
 def visit(driver, address, places, checks, what):
     """Loads the page and waits until its worker keeps the whole build."""
     game = page.Game(driver, address)
-    drawn = page.wait_for(lambda: game.shown(places.field), 60)
+    drawn = game.drawn(places.field)
     kept = drawn and page.wait_for(lambda: kept_files(driver) == len(KEPT), 60)
     checks.check(kept, f"{what}: the game is drawn and its worker keeps the {len(KEPT)} files it needs")
     return game
@@ -125,7 +125,7 @@ def runs(driver, game, places, title):
 def installable(server, checks, places):
     with page.browser() as driver:
         game = page.Game(driver, server.address)
-        page.wait_for(lambda: game.shown(places.field), 60)
+        game.drawn(places.field)
         manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
         errors = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
         checks.check(not errors and not manifest.get("errors"), "Chromium finds the page installable",
@@ -143,13 +143,13 @@ def offline(folder, checks, places):
         game = visit(driver, server.address, places, checks, "a first visit")
         server.asked.clear()
         driver.refresh()
-        drawn = page.wait_for(lambda: game.shown(places.field), 60)
+        drawn = game.drawn(places.field)
         asked = sorted(set(path.split("?")[0] for path in server.asked) - {"/service-worker.js"})
         checks.check(drawn and not asked, "a second visit asks the server for nothing but the worker's script",
                      str(server.asked))
         server.close()
         driver.refresh()
-        checks.check(page.wait_for(lambda: game.shown(places.field), 60), "with the server gone, a reload plays the game",
+        checks.check(game.drawn(places.field), "with the server gone, a reload plays the game",
                      repr(game.message()))
 
 
@@ -163,7 +163,7 @@ def silent_server(folder, checks, places):
         try:
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": page.FIRST_DRAW})
             game = page.Game(driver, address, until_loaded=False)
-            drawn = page.wait_for(lambda: game.shown(places.field), 60)
+            drawn = game.drawn(places.field)
             first = driver.execute_script("return window.firstDraw")
             checks.check(drawn, "with a server that never answers, the kept game is drawn all the same "
                          f"({first / 1000:.2f} s after it was asked for, {silent.taken} connections left unanswered)"

@@ -65,7 +65,7 @@ WAYS = {
 
 
 def end(game, checks, places, way):
-    if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), f"{way}: the window is drawn"):
+    if not checks.check(game.drawn(places.field), f"{way}: the window is drawn"):
         return
     WAYS[way](game, places)
     said = page.wait_for(game.message, 20)
@@ -74,7 +74,7 @@ def end(game, checks, places, way):
     link = game.driver.find_elements("css selector", "#message a")
     if checks.check(link and link[0].text == "Noch einmal spielen", f"{way}: a link starts the game again"):
         link[0].click()
-        checks.check(page.wait_for(lambda: game.shown(places.field), 60), f"{way}: after the link a fresh game is drawn")
+        checks.check(game.drawn(places.field), f"{way}: after the link a fresh game is drawn")
 
 
 def main(folder, layout):

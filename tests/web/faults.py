@@ -35,7 +35,7 @@ def failed_start(server, checks, shots):
 def failed_handler(server, checks, places, shots):
     with page.browser() as driver:
         game = page.Game(driver, server.address)
-        if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn"):
+        if not checks.check(game.drawn(places.field), "the window is drawn"):
             return
         placed = game.digest(places.field)
         game.click(*places.start)
@@ -61,7 +61,7 @@ def failed_handler(server, checks, places, shots):
 def first_binding_told(server, checks, places):
     with page.browser() as driver:
         game = page.Game(driver, server.address + "?ereignisse")
-        if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn"):
+        if not checks.check(game.drawn(places.field), "the window is drawn"):
             return
         # Where no other chicken lies over the first one.
         x, y, width, height = places.chickens[0]

@@ -100,7 +100,7 @@ def main(folder, shots, layout):
                 if fingers:
                     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 2})
                 game = page.Game(driver, server.address)
-                if checks.check(page.wait_for(lambda: game.shown(places.field), 60), f"the window is drawn ({name})"):
+                if checks.check(game.drawn(places.field), f"the window is drawn ({name})"):
                     test(game, checks, places)
         return run
 

@@ -264,6 +264,13 @@ class Game(Screen):
         image = self.client()
         return self.shows(WING, field or (0, 0, image.width, image.height))
 
+    def drawn(self, field=None, seconds=60):
+        """Whether Qt draws the window within the time, as shown() tells; false as soon as
+        the page says that the game could not start."""
+        gave_up = ("ließ sich nicht", "unerwartet beendet", "läuft nur", "Dieser Browser")
+        wait_for(lambda: self.shown(field) or any(words in self.message() for words in gave_up), seconds)
+        return self.shown(field)
+
     def origin(self):
         rect = self.canvas.rect
         return round(rect["x"]), round(rect["y"])

@@ -30,7 +30,7 @@ def play(game, checks, shots, places):
     icon = driver.execute_script("return document.querySelector('link[rel=icon]').href")
     checks.check(icon.endswith("/icon.svg"), "the page's icon is the game's", icon)
 
-    if not checks.check(page.wait_for(lambda: game.shown(places.field), 60), "the window is drawn",
+    if not checks.check(game.drawn(places.field), "the window is drawn",
                         f"the page shows \"{game.message()}\""):
         return
     size = game.canvas.size
@@ -61,7 +61,7 @@ def play(game, checks, shots, places):
     checks.check(link and link[0].text == "Noch einmal spielen", "a link starts the game again")
     if link:
         link[0].click()
-        checks.check(page.wait_for(lambda: game.shown(places.field), 60), "after the link the window is drawn again")
+        checks.check(game.drawn(places.field), "after the link the window is drawn again")
 
 
 def main(folder, shots, layout):

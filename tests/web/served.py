@@ -75,14 +75,14 @@ def headers(folder, address, checks):
 def visits(address, checks, places):
     with page.browser() as driver:
         game = page.Game(driver, address)
-        drawn = page.wait_for(lambda: game.shown(places.field), 60)
+        drawn = game.drawn(places.field)
         if not checks.check(drawn, "through nginx the game is drawn"):
             return
         page.taps(game, checks, places, by="click")
         # Once the page's worker keeps the game, a second visit downloads nothing.
         page.wait_for(lambda: driver.execute_script("return !!navigator.serviceWorker.controller"), 60)
         game = page.Game(driver, address)
-        page.wait_for(lambda: game.shown(places.field), 60)
+        game.drawn(places.field)
         fetched = driver.execute_script("""
             return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
                 .filter(entry => entry.transferSize > 0 && entry.encodedBodySize > 0).map(entry => entry.name);""")
@@ -137,7 +137,7 @@ def secure(folder, checks, places):
                 if not served:
                     return
                 game = page.Game(driver, address)
-                drawn = page.wait_for(lambda: game.shown(places.field), 60)
+                drawn = game.drawn(places.field)
                 context = driver.execute_script("return window.isSecureContext && !!window.crypto.subtle")
                 said = driver.find_element("id", "news").text
                 checks.check(drawn and context and PLAIN_HTTP not in said,
@@ -147,7 +147,7 @@ def secure(folder, checks, places):
                 checks.check(errors == [], "there Chromium finds the page installable", repr(errors))
                 kept = page.wait_for(lambda: kept_files(driver) == len(KEPT), 60)
             driver.refresh()
-            checks.check(kept and page.wait_for(lambda: game.shown(places.field), 60),
+            checks.check(kept and game.drawn(places.field),
                          "with its server stopped, a reload plays the game there", repr(game.message()))
 
 
