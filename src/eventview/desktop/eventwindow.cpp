@@ -28,6 +28,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// A line of text above a part that takes the room left.
+QWidget *underLine(QLabel *line, QWidget *part)
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(line);
+    layout->addWidget(part, 1);
+    return column;
+}
+
+} // namespace
 
 EventWindow::EventWindow(const TForm &form)
     : watched(form)
@@ -125,16 +139,11 @@ QWidget *EventWindow::makeTable()
 // The code a full line wide, as long lines as a handler has.
 QWidget *EventWindow::makeCode()
 {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
     codeTitle = new QLabel;
     codeTitle->setWordWrap(true);
     code = new CodeView;
     codeTitle->setBuddy(code);
-    layout->addWidget(codeTitle);
-    layout->addWidget(code, 1);
-    return column;
+    return underLine(codeTitle, code);
 }
 
 // The drawing of the window, which can be hidden, beside the state it keeps.
@@ -194,9 +203,6 @@ QWidget *EventWindow::makeOriginAndState()
 
 QWidget *EventWindow::makeLog()
 {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
     dropped = new QLabel;
     dropped->hide();
     // A list that words only the lines in view, rather than a text document that lays
@@ -206,9 +212,7 @@ QWidget *EventWindow::makeLog()
     log->setModel(new EventLogModel(watched.recorder(), watched.words(), log));
     log->setUniformItemSizes(true);
     log->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    layout->addWidget(dropped);
-    layout->addWidget(log, 1);
-    return column;
+    return underLine(dropped, log);
 }
 
 void EventWindow::refresh(bool withLog)
