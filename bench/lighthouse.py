@@ -88,7 +88,7 @@ def main(page_folder, lighthouse_folder, runs="3"):
             if time.monotonic() > deadline or server.poll() is not None:
                 sys.exit(f"scripts/web/serve.sh did not serve {page_folder}")
             time.sleep(0.2)
-        print(f"Lighthouse on the page served by nginx, {runs} runs a preset, {os.cpu_count()} cores here:")
+        print(f"Lighthouse on the page served by nginx, {runs} runs a preset, {len(os.sched_getaffinity(0))} cores here:")
         for preset in ("mobile", "desktop"):
             measure(pathlib.Path(lighthouse_folder), address, preset, int(runs))
     finally:

@@ -34,9 +34,10 @@ GOAL_FIRST = 2.0
 GOAL_LATER = 1.0
 GOAL_CPU = 0.9
 # With the events view open beside the game, against the game alone; and the panel's
-# own time on the page's main thread (script, style and layout), in ms a second.
+# own time on the page's main thread (script, style and layout), in ms a second. (The
+# browser's CPU beside the game's is shown without a goal: where the browser draws in
+# software it counts the drawing of the panel's canvas and text as well.)
 GOAL_VIEW_TICKS = 0.95
-GOAL_VIEW_CPU = 1.10
 GOAL_PANEL_MS = 20
 
 
@@ -218,7 +219,7 @@ def beside_game(game, view):
     except (AttributeError, ZeroDivisionError):
         return "no figures to compare"
     return (f"ticks {100 * ticks_kept:.1f} % of the game's (at least {100 * GOAL_VIEW_TICKS:.0f} %), "
-            f"browser CPU {view[1] / game[1]:.2f} times (at most {GOAL_VIEW_CPU:.2f}), "
+            f"browser CPU {view[1] / game[1]:.2f} times, "
             f"the panel's main thread {1000 * (view[2] - game[2]):.0f} ms/s (at most {GOAL_PANEL_MS})")
 
 
