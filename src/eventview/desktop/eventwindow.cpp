@@ -10,6 +10,7 @@
 #include "statemodel.h"
 #include "core/statetable.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -30,15 +31,15 @@
 
 namespace {
 
-// A line of text above a part that takes the room left.
-QWidget *underLine(QLabel *line, QWidget *part)
+// A part, and after it (below it, or to its right) one that takes the room left.
+QWidget *followedBy(QBoxLayout::Direction direction, QWidget *first, QWidget *rest)
 {
-    auto *column = new QWidget;
-    auto *layout = new QVBoxLayout(column);
+    auto *both = new QWidget;
+    auto *layout = new QBoxLayout(direction, both);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(line);
-    layout->addWidget(part, 1);
-    return column;
+    layout->addWidget(first);
+    layout->addWidget(rest, 1);
+    return both;
 }
 
 } // namespace
@@ -143,7 +144,7 @@ QWidget *EventWindow::makeCode()
     codeTitle->setWordWrap(true);
     code = new CodeView;
     codeTitle->setBuddy(code);
-    return underLine(codeTitle, code);
+    return followedBy(QBoxLayout::TopToBottom, codeTitle, code);
 }
 
 // The drawing of the window, which can be hidden, beside the state it keeps.
@@ -193,12 +194,7 @@ QWidget *EventWindow::makeOriginAndState()
     stateLayout->addWidget(showPlaces);
     stateLayout->addWidget(places);
 
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(origin);
-    layout->addWidget(stateColumn, 1);
-    return row;
+    return followedBy(QBoxLayout::LeftToRight, origin, stateColumn);
 }
 
 QWidget *EventWindow::makeLog()
@@ -212,7 +208,7 @@ QWidget *EventWindow::makeLog()
     log->setModel(new EventLogModel(watched.recorder(), watched.words(), log));
     log->setUniformItemSizes(true);
     log->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return underLine(dropped, log);
+    return followedBy(QBoxLayout::TopToBottom, dropped, log);
 }
 
 void EventWindow::refresh(bool withLog)
