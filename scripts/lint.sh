@@ -8,8 +8,9 @@
 #   bash scripts/lint.sh [BUILD_DIR]        (build/ by default)
 # The files that only the cross builds compile (a platform's own, the tests' programs
 # for a page) are checked with those builds' compile commands, where the suite has made
-# them in BUILD_DIR (web/build, windows/build), and named where it has not. Any warning fails. Exits 77 when clazy or clang-tidy is missing, which the test
-# suite counts as skipped.
+# them in BUILD_DIR (web/build, windows/build), and named where it has not. Any
+# warning fails. Exits 77 when clazy or clang-tidy is missing, which the test suite
+# counts as skipped.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" && pwd)
