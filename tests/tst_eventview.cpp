@@ -485,7 +485,7 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – OnClick – Image7Click"));
     QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
     // The state as that call changed it, told the faces once.
-    const StateTable &state = session.state();
+    const StateTable &state = session.stateTable();
     QStringList told;
     for (const int changed : state.changedRows()) {
         if (state.isChanged(changed))
@@ -528,7 +528,7 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
     QFETCH(QStringList, actions);
     QFETCH(QStringList, changed);
     EventSession session(*game);
-    const StateTable &state = session.state();
+    const StateTable &state = session.stateTable();
     QStringList names;
     for (int row = 0; row < state.rowCount(); ++row)
         names.append(state.cell(row, StateTable::Name));
@@ -719,16 +719,16 @@ void EventViewTest::lightIsHeldThenFades()
     OutlineLights &lights = session.lights();
     const qint64 seen = EventRecorder::sinceStart();
     // What was raised before the view opened lights nothing.
-    QVERIFY(lights.look(seen).isEmpty());
+    QVERIFY(lights.advance(seen).isEmpty());
     QCOMPARE(lights.latest(), QStringLiteral("–"));
     game->Image9->click();
     int item = 0;
     while (session.drawing().items.at(item).name != QLatin1String("Image9"))
         ++item;
-    QCOMPARE(lights.look(seen), QList<int>{item});
+    QCOMPARE(lights.advance(seen), QList<int>{item});
     QCOMPARE(lights.level(item), OutlineDrawing::levels);
     QCOMPARE(lights.latest(), QStringLiteral("Image9"));
-    QCOMPARE(lights.look(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
+    QCOMPARE(lights.advance(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
     QCOMPARE(lights.level(item), level);
     QCOMPARE(lights.nextChange(), next);
 }
@@ -740,9 +740,9 @@ void EventViewTest::nextLookIsDueWhenTheFirstLightFades()
     const qint64 seen = EventRecorder::sinceStart();
     constexpr qint64 later = 100;
     game->Image9->click();
-    lights.look(seen);
+    lights.advance(seen);
     game->Image10->click();
-    QCOMPARE(lights.look(seen + later * 1000000).size(), 1);
+    QCOMPARE(lights.advance(seen + later * 1000000).size(), 1);
     // The light seen later fades later; the first one is due first.
     QCOMPARE(lights.nextChange(), int(OutlineDrawing::holdMilliseconds - later));
 }

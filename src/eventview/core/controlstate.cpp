@@ -35,9 +35,9 @@ ControlState::ControlState(const LayoutOutline &outline)
     }
     if (const auto *form = controls.isEmpty() ? nullptr : qobject_cast<const TForm *>(controls.first().object)) {
         for (const TForm::Variable &variable : form->variables()) {
-            if (watchedValues.size() >= mostValues)
+            if (valueList.size() >= mostValues)
                 break;
-            watchedValues.append({form, Kind::Variable, 0, -1, variable.value, int(variables.size())});
+            valueList.append({form, Kind::Variable, 0, -1, variable.value, int(variables.size())});
             variables.append(variable.name);
         }
     }
@@ -69,17 +69,17 @@ QString ControlState::propertyOf(Kind kind)
 
 void ControlState::watch(const QObject *object, Kind kind, int control, int image)
 {
-    if (watchedValues.size() < mostValues)
-        watchedValues.append({object, kind, control, image, nullptr, -1});
+    if (valueList.size() < mostValues)
+        valueList.append({object, kind, control, image, nullptr, -1});
 }
 
 void ControlState::read(Values &values) const
 {
-    for (qsizetype index = 0; index < watchedValues.size(); ++index)
-        values[index] = valueOf(watchedValues[index]);
+    for (qsizetype index = 0; index < valueList.size(); ++index)
+        values[index] = valueOf(valueList[index]);
 }
 
-qint32 ControlState::valueOf(const Watched &watched)
+qint32 ControlState::valueOf(const WatchedValue &watched)
 {
     // The kind was found by the object's class, which the casts below trust.
     switch (watched.kind) {
@@ -111,10 +111,10 @@ qint32 ControlState::valueOf(const Watched &watched)
 void ControlState::compare(const Values &before, const Values &after, Effect &effect) const
 {
     effect = Effect();
-    for (qsizetype index = 0; index < watchedValues.size(); ++index) {
+    for (qsizetype index = 0; index < valueList.size(); ++index) {
         if (before[index] == after[index])
             continue;
-        const Watched &watched = watchedValues[index];
+        const WatchedValue &watched = valueList[index];
         const quint64 image = watched.image >= 0 ? quint64(1) << watched.image : 0;
         if (watched.kind == Kind::ImageLeft || watched.kind == Kind::ImageTop) {
             effect.moved |= image;

@@ -17,7 +17,7 @@ struct Effect
     struct Change
     {
         // An index into ControlState's watched values.
-        quint16 watched = 0;
+        quint16 valueIndex = 0;
         qint32 before = 0;
         qint32 after = 0;
     };
@@ -36,7 +36,7 @@ struct Effect
     bool operator==(const Effect &other) const
     {
         const auto same = [](const Change &first, const Change &second) {
-            return first.watched == second.watched && first.before == second.before && first.after == second.after;
+            return first.valueIndex == second.valueIndex && first.before == second.before && first.after == second.after;
         };
         return moved == other.moved && shown == other.shown && hidden == other.hidden && changeCount == other.changeCount
             && changesLost == other.changesLost

@@ -16,8 +16,8 @@ const std::chrono::steady_clock::time_point programStart = std::chrono::steady_c
 
 } // namespace
 
-EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &state)
-    : state(state)
+EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &controlState)
+    : controlState(controlState)
     , ring(kept + headroom)
     , latest(outline.bindings().size())
     , raised(outline.controls().size())
@@ -76,7 +76,7 @@ void EventRecorder::afterHandler(const EventCall &call)
 void EventRecorder::begin()
 {
     if (depth < deepest) {
-        state.read(before[depth]);
+        controlState.read(before[depth]);
         startedAt[depth] = sinceStart();
     }
     ++depth;
@@ -91,8 +91,8 @@ void EventRecorder::finish(int binding)
     if (depth >= deepest || binding < 0)
         return;
     Effect effect;
-    state.read(after);
-    state.compare(before[depth], after, effect);
+    controlState.read(after);
+    controlState.compare(before[depth], after, effect);
     append(binding, effect, startedAt[depth], sinceStart());
 }
 

@@ -59,8 +59,8 @@ public:
     // 1 ms in turn, write about a thousand entries in half a second.
     static constexpr quint64 headroom = 4096;
 
-    // Records the events of outline's bindings, reading state; both must outlive it.
-    EventRecorder(const LayoutOutline &outline, const ControlState &state);
+    // Records the events of outline's bindings, reading controlState; both must outlive it.
+    EventRecorder(const LayoutOutline &outline, const ControlState &controlState);
     // Stops watching; what waits is dropped, as the form may be gone (resume delivers it).
     ~EventRecorder();
     EventRecorder(const EventRecorder &) = delete;
@@ -117,7 +117,7 @@ private:
     void append(int binding, const Effect &effect, qint64 started, qint64 ended);
     void wait(const EventCall &call, int binding);
 
-    const ControlState &state;
+    const ControlState &controlState;
     QHash<std::pair<const EventSource *, int>, int> bindings;
     QList<int> bindingControl;
     QList<bool> bindingTicks;

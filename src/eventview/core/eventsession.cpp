@@ -10,13 +10,13 @@
 
 EventSession::EventSession(const TForm &form)
     : layout(LayoutOutline::of(form))
-    , watched(layout)
-    , wording(layout, watched)
-    , recording(layout, watched)
+    , controlState(layout)
+    , wording(layout, controlState)
+    , recording(layout, controlState)
     , outlineDrawing(layout)
     , outlineLights(outlineDrawing, recording)
-    , handlers(layout, watched)
-    , stateTable(layout, watched, wording)
+    , handlerCode(layout, controlState)
+    , formState(layout, controlState, wording)
 {
     for (const LayoutOutline::Binding &binding : layout.bindings()) {
         Row row;
@@ -49,7 +49,7 @@ QString EventSession::columnTitle(int column)
     }
 }
 
-void EventSession::show(std::function<void()> due)
+void EventSession::startRefreshes(std::function<void()> due)
 {
     refreshes.disconnect();
     QObject::connect(&refreshes, &QTimer::timeout, &refreshes, std::move(due));
@@ -99,7 +99,7 @@ void EventSession::refreshCode()
         effect = latest.effect;
         why = QStringLiteral("Zuletzt ausgeführt");
     }
-    stateTable.refresh(effect);
+    formState.refresh(effect);
 
     const QString newTitle = binding < 0 ? QStringLiteral("Noch kein Ereignis.") : QStringLiteral("%1: %2").arg(why, wording.binding(binding));
     const bool newBinding = binding != shownBinding;
@@ -107,7 +107,7 @@ void EventSession::refreshCode()
     title = newTitle;
     if (newBinding) {
         const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
-        listing = handlers.listing(handler);
+        listing = handlerCode.listing(handler);
         if (binding >= 0 && listing.lines.isEmpty()) {
             const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
             listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
@@ -117,7 +117,7 @@ void EventSession::refreshCode()
     // The lines lit are worked out anew only where the call shown changed otherwise than
     // the one before: a timer's ticks at 1 ms each move the same chickens.
     if (newBinding || (number != 0) != (shownNumber != 0) || effect != shownEffect) {
-        QList<int> newLit = number ? handlers.changedLines(listing, effect) : QList<int>();
+        QList<int> newLit = number ? handlerCode.changedLines(listing, effect) : QList<int>();
         codeNew = codeNew || newLit != lit;
         lit = std::move(newLit);
     }

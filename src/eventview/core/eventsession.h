@@ -28,7 +28,7 @@ class TForm;
 // state in, the state the form keeps, and the drawing of the form in which the
 // controls that raised events light up. It records from when it is made until it is
 // gone, and reads the recorder only when asked (refresh), which it has the face that
-// shows it do at its pace (show) until the view is closed (close).
+// shows it do at its pace (startRefreshes) until the view is closed (close).
 class EventSession
 {
 public:
@@ -70,11 +70,11 @@ public:
     const QList<int> &changedLines() const { return lit; }
     // Whether the title, the code or its lit lines changed since the last time asked.
     bool takeCodeChange() { return std::exchange(codeNew, false); }
-    const StateTable &state() const { return stateTable; }
+    const StateTable &stateTable() const { return formState; }
 
     // From now on calls due, which refreshes the face, every refreshMilliseconds, until
     // close().
-    void show(std::function<void()> due);
+    void startRefreshes(std::function<void()> due);
     // Ends the refreshes, and lets what waits run, as if the game had not been held.
     void close();
 
@@ -114,13 +114,13 @@ private:
     }
 
     LayoutOutline layout;
-    ControlState watched;
+    ControlState controlState;
     EventWords wording;
     EventRecorder recording;
     OutlineDrawing outlineDrawing;
     OutlineLights outlineLights;
-    HandlerCode handlers;
-    StateTable stateTable;
+    HandlerCode handlerCode;
+    StateTable formState;
     QList<Row> rows;
     QList<int> changed;
     QTimer refreshes;

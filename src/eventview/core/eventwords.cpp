@@ -50,9 +50,9 @@ QString csvField(QString text)
 
 } // namespace
 
-EventWords::EventWords(const LayoutOutline &outline, const ControlState &state)
+EventWords::EventWords(const LayoutOutline &outline, const ControlState &controlState)
     : outline(outline)
-    , state(state)
+    , controlState(controlState)
 {
     const QList<LayoutOutline::Control> &controls = outline.controls();
     for (const LayoutOutline::Control &control : controls) {
@@ -91,8 +91,8 @@ QString EventWords::effect(const Effect &effect) const
         const Effect::Change &changed = effect.changes[index];
         // A variable follows what the player sees (HitCount the number in its box), which
         // says it already.
-        if (state.watched().at(changed.watched).kind != ControlState::Kind::Variable)
-            phrases.append({state.watched().at(changed.watched).control, change(changed)});
+        if (controlState.watchedValues().at(changed.valueIndex).kind != ControlState::Kind::Variable)
+            phrases.append({controlState.watchedValues().at(changed.valueIndex).control, change(changed)});
     }
     // In the order of the layout, as the window shows the controls.
     std::stable_sort(phrases.begin(), phrases.end(), [](const Phrase &first, const Phrase &second) {
@@ -116,7 +116,7 @@ void EventWords::addImages(QList<Phrase> &phrases, quint64 images, const QString
     for (int image = 0; images; ++image, images >>= 1) {
         if (!(images & 1))
             continue;
-        const int control = state.imageControl(image);
+        const int control = controlState.imageControl(image);
         const QString stem = stemOf(nameOf(control));
         const qsizetype group = stems.indexOf(stem);
         if (group < 0) {
@@ -135,7 +135,7 @@ void EventWords::addImages(QList<Phrase> &phrases, quint64 images, const QString
 
 QString EventWords::change(const Effect::Change &change) const
 {
-    const ControlState::Watched &watched = state.watched().at(change.watched);
+    const ControlState::WatchedValue &watched = controlState.watchedValues().at(change.valueIndex);
     QString name = nameOf(watched.control);
     const auto value = [](qint32 number) {
         return number == ControlState::notANumber ? QStringLiteral("…") : QString::number(number);

@@ -19,7 +19,7 @@ class LayoutOutline;
 class EventWords
 {
 public:
-    EventWords(const LayoutOutline &outline, const ControlState &state);
+    EventWords(const LayoutOutline &outline, const ControlState &controlState);
 
     // "Huhn 7 versteckt, Trefferzahl 4 → 5", "18 Hühner versetzt", "keine Änderung".
     QString effect(const Effect &effect) const;
@@ -48,6 +48,6 @@ private:
     QString change(const Effect::Change &change) const;
 
     const LayoutOutline &outline;
-    const ControlState &state;
+    const ControlState &controlState;
     QList<QString> names;
 };

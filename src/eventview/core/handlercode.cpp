@@ -55,9 +55,9 @@ bool assigns(const QString &line, const QString &variable)
 
 } // namespace
 
-HandlerCode::HandlerCode(const LayoutOutline &outline, const ControlState &state)
+HandlerCode::HandlerCode(const LayoutOutline &outline, const ControlState &controlState)
     : outline(outline)
-    , state(state)
+    , controlState(controlState)
 {
     if (outline.controls().isEmpty())
         return;
@@ -135,16 +135,16 @@ QSet<std::pair<QString, QString>> HandlerCode::changes(const Effect &effect) con
     for (int image = 0; image < ControlState::mostImages; ++image) {
         const quint64 bit = quint64(1) << image;
         if (effect.moved & bit) {
-            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Left")});
-            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Top")});
+            changed.insert({nameOf(controlState.imageControl(image)), QStringLiteral("Left")});
+            changed.insert({nameOf(controlState.imageControl(image)), QStringLiteral("Top")});
         }
         if ((effect.shown | effect.hidden) & bit)
-            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Visible")});
+            changed.insert({nameOf(controlState.imageControl(image)), QStringLiteral("Visible")});
     }
     for (int index = 0; index < effect.changeCount; ++index) {
-        const ControlState::Watched &watched = state.watched().at(effect.changes[index].watched);
+        const ControlState::WatchedValue &watched = controlState.watchedValues().at(effect.changes[index].valueIndex);
         if (watched.kind == ControlState::Kind::Variable)
-            changed.insert({state.variableNames().at(watched.variableIndex), QString()});
+            changed.insert({controlState.variableNames().at(watched.variableIndex), QString()});
         else
             changed.insert({nameOf(watched.control), ControlState::propertyOf(watched.kind)});
     }
@@ -178,7 +178,7 @@ QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effec
                     changes = true;
             }
         }
-        for (const QString &variable : state.variableNames()) {
+        for (const QString &variable : controlState.variableNames()) {
             if (changed.contains({variable, QString()}) && assigns(text, variable))
                 changes = true;
         }

@@ -55,7 +55,7 @@ public:
     };
 
     // The code of form's class; none where the program holds no source of it.
-    HandlerCode(const LayoutOutline &outline, const ControlState &state);
+    HandlerCode(const LayoutOutline &outline, const ControlState &controlState);
 
     // The handler's code with its helpers; no lines where the unit has no such handler.
     Listing listing(const QString &handler) const;
@@ -85,7 +85,7 @@ private:
     QSet<std::pair<QString, QString>> changes(const Effect &effect) const;
 
     const LayoutOutline &outline;
-    const ControlState &state;
+    const ControlState &controlState;
     QStringList unitLines;
     QList<Function> functions;
     QHash<QString, int> byName;

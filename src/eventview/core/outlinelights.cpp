@@ -17,7 +17,7 @@ OutlineLights::OutlineLights(const OutlineDrawing &drawing, const EventRecorder 
         lights[size_t(item)].seen = recorder.latestRaised(drawing.items.at(item).control);
 }
 
-const QList<int> &OutlineLights::look(qint64 now)
+const QList<int> &OutlineLights::advance(qint64 now)
 {
     changed.clear();
     changeDue = -1;

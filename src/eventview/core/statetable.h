@@ -24,7 +24,7 @@ class StateTable
 public:
     enum Column { Name, Value, Change, Columns };
 
-    StateTable(const LayoutOutline &outline, const ControlState &state, const EventWords &words);
+    StateTable(const LayoutOutline &outline, const ControlState &controlState, const EventWords &words);
 
     static QString columnTitle(int column);
     int rowCount() const { return int(rows.size()); }
@@ -32,7 +32,7 @@ public:
     // Whether the event refresh was last given changed the row.
     bool isChanged(int row) const { return rows.at(row).changed; }
 
-    // Reads the values now and marks what effect changed; the rows whose cells or marks
+    // Reads the readings now and marks what effect changed; the rows whose cells or marks
     // changed are in changedRows().
     void refresh(const Effect &effect);
     const QList<int> &changedRows() const { return changed; }
@@ -42,8 +42,8 @@ public:
 private:
     struct Row
     {
-        // The watched values it shows: one, or the images' Left and Top.
-        QList<int> watched;
+        // The watched readings it shows: one, or the images' Left and Top.
+        QList<int> values;
         std::array<QString, Columns> cells;
         bool changed = false;
     };
@@ -51,9 +51,9 @@ private:
     QString valueText(int watched, qint32 value) const;
 
     const LayoutOutline &outline;
-    const ControlState &state;
+    const ControlState &controlState;
     const EventWords &words;
     QList<Row> rows;
     QList<int> changed;
-    ControlState::Values values{};
+    ControlState::Values readings{};
 };
