@@ -86,6 +86,8 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void screenReaderIsToldWhatThePlayerDid_data();
+    void screenReaderIsToldWhatThePlayerDid();
     void lightIsHeldThenFades_data();
     void lightIsHeldThenFades();
     void nextLookIsDueWhenTheFirstLightFades();
@@ -106,6 +108,9 @@ private:
     // Does what a row of a table names: "Start", "Stop", "Huhn 7", "Speed 1", or waits
     // for the next "Tick" of the running game.
     void act(const QString &action);
+    // act(), or presses the view's "Anhalten", "Weiter" or "Einzelschritt", or closes it
+    // ("Schließen").
+    void press(EventSession &session, const QString &action);
     // The code's lines that session lights, each without its indentation.
     static QStringList litLines(const EventSession &session);
     quint64 calls(const EventSession &session) const;
@@ -693,6 +698,61 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     recorder.resume();
     QCOMPARE(game->Timer1->callCount(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex()), ticks);
     QCOMPARE(places(), heldPlaces);
+}
+
+void EventViewTest::press(EventSession &session, const QString &action)
+{
+    if (action == u"Anhalten")
+        session.hold();
+    else if (action == u"Weiter")
+        session.resume();
+    else if (action == u"Einzelschritt")
+        session.step();
+    else if (action == u"Schließen")
+        session.close();
+    else
+        act(action);
+}
+
+void EventViewTest::screenReaderIsToldWhatThePlayerDid_data()
+{
+    // What is done, and "Vorlesen N": the view refreshed and the screen reader's
+    // announcement taken N milliseconds after the first; each announcement's lines
+    // joined by " | ".
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("told");
+    const QString start = "Button1 – OnClick – Button1Click: Button1 gesperrt, Button2 freigegeben, Timer1 an";
+    const QString stop = "Button2 – OnClick – Button2Click: BitBtn1 freigegeben, Timer1 aus";
+    QTest::newRow("a click") << QStringList{"Start", "Vorlesen 0"} << QStringList{start};
+    QTest::newRow("never a tick") << QStringList{"Speed 1", "Start", "Tick", "Tick", "Vorlesen 0"}
+                                  << QStringList{"ScrollBar1 – OnChange – ScrollBar1Change: Intervall 1000 → 1 ms | " + start};
+    QTest::newRow("a click, then held at once") << QStringList{"Start", "Vorlesen 0", "Stop", "Anhalten", "Vorlesen 1000"}
+                                                << QStringList{start, stop + " | Angehalten."};
+    QTest::newRow("a held click stepped") << QStringList{"Anhalten", "Huhn 7", "Einzelschritt", "Weiter", "Vorlesen 0"}
+                                          << QStringList{"Angehalten. | Einzelschritt: Image7 – OnClick – Image7Click: keine Änderung | Weiter."};
+    QTest::newRow("a second's pause") << QStringList{"Start", "Vorlesen 0", "Stop", "Vorlesen 999", "Vorlesen 1000"}
+                                      << QStringList{start, QString(), stop};
+    QTest::newRow("the latest five") << QStringList{"Anhalten", "Weiter", "Anhalten", "Weiter", "Anhalten", "Weiter", "Vorlesen 0"}
+                                     << QStringList{"Weiter. | Angehalten. | Weiter. | Angehalten. | Weiter."};
+    QTest::newRow("nothing after closing") << QStringList{"Start", "Schließen", "Vorlesen 0"} << QStringList{QString()};
+}
+
+void EventViewTest::screenReaderIsToldWhatThePlayerDid()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, told);
+    EventSession session(*game);
+    const qint64 first = EventRecorder::sinceStart();
+    QStringList heard;
+    for (const QString &action : actions) {
+        if (action.startsWith(u"Vorlesen ")) {
+            session.refresh();
+            heard.append(session.takeAnnouncements(first + action.section(u' ', 1).toLongLong() * 1000000).join(" | "));
+        } else {
+            press(session, action);
+        }
+    }
+    QCOMPARE(heard, told);
 }
 
 void EventViewTest::lightIsHeldThenFades_data()

@@ -103,17 +103,17 @@ void EventRecorder::append(int binding, const Effect &effect, qint64 started, qi
     raised[bindingControl[binding]] = number;
 
     // Calls of one binding, one after another, share an entry while the form runs, as
-    // long as it has not been read.
+    // long as it has not been read; a step's stays its own.
     if (!held && entriesWritten > readUpTo) {
         Entry &newest = ring[(entriesWritten - 1) % ring.size()];
-        if (newest.binding == binding) {
+        if (newest.binding == binding && !newest.stepped) {
             ++newest.repeat;
             newest.ended = ended;
             newest.effect = effect;
             return;
         }
     }
-    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, effect};
+    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, effect, held};
     ++entriesWritten;
 }
 

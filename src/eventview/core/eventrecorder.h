@@ -40,6 +40,8 @@ public:
         int binding = -1;
         // What the last of them changed.
         Effect effect;
+        // Whether a step ran it, while the form was held.
+        bool stepped = false;
     };
 
     // New entries since the last reading: [first, end) of every entry written, of which

@@ -4,6 +4,7 @@
 #include "eventsession.h"
 
 #include "tform.h"
+#include "ttimer.h"
 
 #include <cmath>
 #include <utility>
@@ -27,6 +28,8 @@ EventSession::EventSession(const TForm &form)
         row.cells[Handler] = binding.handler;
         row.cells[Latest] = QStringLiteral("–");
         rows.append(row);
+        const QObject *control = layout.controls().at(binding.control).object;
+        playerBindings.append(binding.control != 0 && !qobject_cast<const TTimer *>(control));
     }
     refresh();
 }
@@ -60,6 +63,8 @@ void EventSession::close()
 {
     refreshes.stop();
     recording.resume();
+    heard.clear();
+    heardUpTo = recording.written();
 }
 
 EventRecorder::Batch EventSession::refresh(qint64 now)
@@ -70,7 +75,73 @@ EventRecorder::Batch EventSession::refresh(qint64 now)
             changed.append(binding);
     }
     refreshCode();
-    return recording.takeNew();
+    // Once taken, an entry holds no more calls: what is heard of it stays true.
+    const EventRecorder::Batch batch = recording.takeNew();
+    hearNewEntries();
+    return batch;
+}
+
+// The recorder holds before the entries are heard, so that none of them takes in a call
+// that comes after it. A step's entry is heard as soon as it is written; what a resume
+// lets run, at the next refresh.
+void EventSession::hold()
+{
+    const bool wasHeld = recording.isHeld();
+    recording.hold();
+    hearNewEntries();
+    if (!wasHeld)
+        hear(QStringLiteral("Angehalten."));
+    selectedRow = -1;
+}
+
+void EventSession::resume()
+{
+    if (recording.isHeld()) {
+        hearNewEntries();
+        hear(QStringLiteral("Weiter."));
+    }
+    recording.resume();
+    selectedRow = -1;
+}
+
+// A step while the game runs holds it, as EventRecorder::step does.
+void EventSession::step()
+{
+    if (!recording.isHeld()) {
+        hold();
+        return;
+    }
+    recording.step();
+    hearNewEntries();
+    selectedRow = -1;
+}
+
+void EventSession::hearNewEntries()
+{
+    for (quint64 index = std::max(heardUpTo, recording.oldestKept()); index < recording.written(); ++index) {
+        const EventRecorder::Entry &entry = recording.entry(index);
+        const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding), wording.effect(entry.effect));
+        if (entry.stepped)
+            hear(QStringLiteral("Einzelschritt: %1").arg(said));
+        else if (playerBindings.at(entry.binding))
+            hear(said);
+    }
+    heardUpTo = recording.written();
+}
+
+void EventSession::hear(const QString &line)
+{
+    heard.append(line);
+    if (heard.size() > announcementsKept)
+        heard.removeFirst();
+}
+
+QStringList EventSession::takeAnnouncements(qint64 now)
+{
+    if (heard.isEmpty() || (toldAt >= 0 && now - toldAt < announcementMilliseconds * qint64(1000000)))
+        return QStringList();
+    toldAt = now;
+    return std::exchange(heard, QStringList());
 }
 
 void EventSession::select(int row)

@@ -79,10 +79,20 @@ public:
     void close();
 
     // Holds the game, lets it go on, or runs one event (EventRecorder), and shows the code
-    // of the events again, whichever row was chosen.
-    void hold() { followEvents(&EventRecorder::hold); }
-    void resume() { followEvents(&EventRecorder::resume); }
-    void step() { followEvents(&EventRecorder::step); }
+    // of the events again, whichever row was chosen; each is announced.
+    void hold();
+    void resume();
+    void step();
+
+    // A screen reader is told something at most once in this time; what is heard
+    // meanwhile is told together then, its latest announcementsKept lines.
+    static constexpr int announcementMilliseconds = 1000;
+    static constexpr int announcementsKept = 5;
+    // What a screen reader is to be told now, oldest first, as one announcement; nothing
+    // where nothing was heard or the last announcement was too lately. Heard are the
+    // player's own events as the refreshes read them (never a timer's ticks, nor the
+    // form's own events), the holds, the steps with what they ran, and the resumes.
+    QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart());
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
@@ -107,11 +117,9 @@ private:
     bool refreshRow(Row &row, int binding, qint64 now);
     // The handler shown and its lit lines, and the state as the call shown left it.
     void refreshCode();
-    void followEvents(void (EventRecorder::*change)())
-    {
-        (recording.*change)();
-        selectedRow = -1;
-    }
+    // Hears the entries written since it last did, for takeAnnouncements.
+    void hearNewEntries();
+    void hear(const QString &line);
 
     LayoutOutline layout;
     ControlState controlState;
@@ -135,4 +143,10 @@ private:
     HandlerCode::Listing listing;
     QList<int> lit;
     bool codeNew = false;
+
+    // By binding: whether the player raises it.
+    QList<bool> playerBindings;
+    quint64 heardUpTo = 0;
+    QStringList heard;
+    qint64 toldAt = -1;
 };
