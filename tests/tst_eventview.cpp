@@ -91,6 +91,9 @@ private slots:
     void lightIsHeldThenFades_data();
     void lightIsHeldThenFades();
     void nextLookIsDueWhenTheFirstLightFades();
+    void lightStaysWhileTheGameIsHeld();
+    void chickenLightsWhereItWasHit_data();
+    void chickenLightsWhereItWasHit();
     void outlineLightsTheControlWholeOnTheScreen_data();
     void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
@@ -805,6 +808,68 @@ void EventViewTest::nextLookIsDueWhenTheFirstLightFades()
     QCOMPARE(lights.advance(seen + later * 1000000).size(), 1);
     // The light seen later fades later; the first one is due first.
     QCOMPARE(lights.nextChange(), int(OutlineDrawing::holdMilliseconds - later));
+}
+
+void EventViewTest::lightStaysWhileTheGameIsHeld()
+{
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const qint64 seen = EventRecorder::sinceStart();
+    constexpr qint64 long_ = 10'000'000'000;
+    game->Image9->click();
+    const QList<int> lit = lights.advance(seen);
+    QCOMPARE(lit.size(), 1);
+    session.hold();
+    lights.advance(seen + long_);
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels);
+    QCOMPARE(lights.nextChange(), -1);
+    // Once the game goes on, the light is held for its moment and fades.
+    session.resume();
+    lights.advance(seen + long_ + (OutlineDrawing::holdMilliseconds + 75) * qint64(1000000));
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels - 1);
+}
+
+void EventViewTest::chickenLightsWhereItWasHit_data()
+{
+    // Milliseconds after the light was seen, and whether the drawing places the chicken
+    // where it was hit, or else where it is now.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("whereHit");
+    QTest::newRow("lit") << 0 << true;
+    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << true;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << false;
+}
+
+void EventViewTest::chickenLightsWhereItWasHit()
+{
+    QFETCH(int, after);
+    QFETCH(bool, whereHit);
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const auto shown = [this] {
+        return QRectF(game->Image7->geometry().translated(game->Image7->container()->mapTo(game.get(), QPoint())));
+    };
+    int item = 0;
+    while (session.drawing().items.at(item).name != QLatin1String("Image7"))
+        ++item;
+    QCOMPARE(lights.place(item), shown());
+    startAtFullSpeed();
+    act("Tick");
+    const QRectF hit = shown();
+    QVERIFY(hit != session.drawing().items.at(item).place);
+    game->Image7->click();
+    QCOMPARE(int(HitCount), 1);
+    act("Tick");
+    QVERIFY(shown() != hit);
+    const qint64 seen = EventRecorder::sinceStart();
+    QVERIFY(lights.advance(seen).contains(item));
+    lights.advance(seen + after * qint64(1000000));
+    QCOMPARE(lights.place(item), whereHit ? hit : shown());
+    // A control that does not move stays where the layout put it.
+    int button = 0;
+    while (session.drawing().items.at(button).name != QLatin1String("Button1"))
+        ++button;
+    QCOMPARE(lights.place(button), session.drawing().items.at(button).place);
 }
 
 void EventViewTest::outlineLightsTheControlWholeOnTheScreen_data()

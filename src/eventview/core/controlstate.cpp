@@ -14,11 +14,14 @@
 ControlState::ControlState(const LayoutOutline &outline)
 {
     const QList<LayoutOutline::Control> &controls = outline.controls();
+    imageLefts.fill(-1, controls.size());
     for (int index = 0; index < controls.size(); ++index) {
         const QObject *object = controls.at(index).object;
         if (qobject_cast<const TImage *>(object) && imageControls.size() < mostImages) {
             const int image = int(imageControls.size());
             imageControls.append(index);
+            if (valueList.size() + 2 <= mostValues)
+                imageLefts[index] = int(valueList.size());
             watch(object, Kind::ImageLeft, index, image);
             watch(object, Kind::ImageTop, index, image);
             watch(object, Kind::ImageVisible, index, image);

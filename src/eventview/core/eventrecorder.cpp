@@ -21,6 +21,7 @@ EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &c
     , ring(kept + headroom)
     , latest(outline.bindings().size())
     , raised(outline.controls().size())
+    , raisedAt(outline.controls().size())
 {
     const QList<LayoutOutline::Binding> &list = outline.bindings();
     for (int index = 0; index < list.size(); ++index) {
@@ -90,6 +91,9 @@ void EventRecorder::finish(int binding)
     --depth;
     if (depth >= deepest || binding < 0)
         return;
+    const int control = bindingControl[binding];
+    if (const int left = controlState.leftOf(control); left >= 0)
+        raisedAt[size_t(control)] = QPoint(before[depth][left], before[depth][left + 1]);
     Effect effect;
     controlState.read(after);
     controlState.compare(before[depth], after, effect);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 
 #include <array>
 #include <utility>
@@ -89,6 +90,8 @@ public:
     // of them, one for each control, for whoever reads them without a call.
     quint64 latestRaised(int control) const { return raised[control]; }
     const std::vector<quint64> &latestRaisedAll() const { return raised; }
+    // Where an image of the outline was (its Left and Top) when it last raised an event.
+    QPoint latestRaisedAt(int control) const { return raisedAt[size_t(control)]; }
 
     // Holds the form between two events: handlers wait, in order, and a timer's ticks
     // wait as one, as the ticks of a busy program do.
@@ -131,6 +134,7 @@ private:
 
     std::vector<std::pair<quint64, Effect>> latest;
     std::vector<quint64> raised;
+    std::vector<QPoint> raisedAt;
 
     // Readings before the handlers that run, one inside another where a handler waits in
     // an event loop of its own (an error box).

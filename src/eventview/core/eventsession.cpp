@@ -15,7 +15,7 @@ EventSession::EventSession(const TForm &form)
     , wording(layout, controlState)
     , recording(layout, controlState)
     , outlineDrawing(layout)
-    , outlineLights(outlineDrawing, recording)
+    , outlineLights(outlineDrawing, recording, controlState)
     , handlerCode(layout, controlState)
     , formState(layout, controlState, wording)
 {
