@@ -119,13 +119,15 @@ void ControlState::compare(const Values &before, const Values &after, Effect &ef
             continue;
         const WatchedValue &watched = valueList[index];
         const quint64 image = watched.image >= 0 ? quint64(1) << watched.image : 0;
-        if (watched.kind == Kind::ImageLeft || watched.kind == Kind::ImageTop) {
-            effect.moved |= image;
+        if (watched.kind == Kind::ImageLeft) {
+            effect.movedLeft |= image;
+        } else if (watched.kind == Kind::ImageTop) {
+            effect.movedTop |= image;
         } else if (watched.kind == Kind::ImageVisible) {
             (after[index] ? effect.shown : effect.hidden) |= image;
         } else if (effect.changeCount < Effect::changesKept) {
             effect.changes[effect.changeCount++] = {quint16(index), before[index], after[index]};
-        } else if (watched.kind != Kind::Variable && effect.changesLost < std::numeric_limits<quint8>::max()) {
+        } else if (effect.changesLost < std::numeric_limits<quint8>::max()) {
             ++effect.changesLost;
         }
     }

@@ -196,3 +196,13 @@ int EventRecorder::nextWaiting() const
     }
     return -1;
 }
+
+QList<int> EventRecorder::waitingBindings() const
+{
+    QList<int> bindings;
+    for (const Waiting &waiter : waiting) {
+        if (waiter.call.source->raisesEvents())
+            bindings.append(waiter.binding);
+    }
+    return bindings;
+}

@@ -107,6 +107,8 @@ public:
     quint64 heldAfter() const { return heldAt; }
     // The binding of the event a step would run, -1 where none waits.
     int nextWaiting() const;
+    // The bindings of the events that wait, in the order they will run.
+    QList<int> waitingBindings() const;
 
 private:
     struct Waiting
