@@ -88,6 +88,8 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void heldBarMovesRunAsTheyWereMade_data();
+    void heldBarMovesRunAsTheyWereMade();
     void screenReaderIsToldWhatThePlayerDid_data();
     void screenReaderIsToldWhatThePlayerDid();
     void lightIsHeldThenFades_data();
@@ -460,6 +462,8 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     QFETCH(QStringList, functions);
     QFETCH(QStringList, lit);
     QFETCH(QStringList, glosses);
+    // Draws in which no chicken lands where it stood, across or down.
+    RandSeed(1);
     EventSession session(*game);
     for (const QString &action : actions)
         act(action);
@@ -779,6 +783,49 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     recorder.resume();
     QCOMPARE(game->Timer1->callCount(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex()), ticks);
     QCOMPARE(places(), heldPlaces);
+}
+
+void EventViewTest::heldBarMovesRunAsTheyWereMade_data()
+{
+    // How the game goes on after three moves of the speed bar, each a step less, and the
+    // log's lines then.
+    QTest::addColumn<QString>("goOn");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList apart{"ScrollBar1Change: Intervall 1000 → 499 ms", "ScrollBar1Change: Intervall 499 → 498 ms",
+                            "ScrollBar1Change: Intervall 498 → 497 ms"};
+    // Run between two readings, they share a line, which says what they did together.
+    const QStringList together{"ScrollBar1Change ×3: Intervall 1000 → 497 ms"};
+    QTest::newRow("live") << QString() << together;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << apart;
+    QTest::newRow("Weiter") << "Weiter" << together;
+}
+
+void EventViewTest::heldBarMovesRunAsTheyWereMade()
+{
+    QFETCH(QString, goOn);
+    QFETCH(QStringList, lines);
+    EventSession session(*game);
+    EventRecorder &recorder = session.recorder();
+    session.refresh();
+    if (!goOn.isEmpty())
+        session.hold();
+    game->ScrollBar1->setFocus();
+    for (int move = 0; move < 3; ++move)
+        QTest::keyClick(game->ScrollBar1, Qt::Key_Up);
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    for (int move = 0; move < 3 && goOn == u"Einzelschritt"; ++move)
+        press(session, goOn);
+    if (goOn == u"Weiter")
+        press(session, goOn);
+    QStringList logged;
+    const EventRecorder::Batch batch = session.refresh();
+    for (quint64 index = batch.first; index < batch.end; ++index) {
+        const EventRecorder::Entry &entry = recorder.entry(index);
+        logged.append(session.words().logLine(entry).section(QStringLiteral("  "), 4));
+    }
+    QCOMPARE(logged.join(u'|').replace(QStringLiteral("  "), QStringLiteral(": ")), lines.join(u'|'));
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    QCOMPARE(game->Timer1->interval(), 497);
 }
 
 void EventViewTest::press(EventSession &session, const QString &action)

@@ -39,7 +39,7 @@ public:
         qint64 ended = 0;
         // An index into the outline's bindings.
         int binding = -1;
-        // What the last of them changed.
+        // What they changed together.
         Effect effect;
         // Whether a step ran it, while the form was held.
         bool stepped = false;
@@ -115,6 +115,8 @@ private:
     {
         EventCall call;
         int binding;
+        // A scroll bar's position when it raised the call.
+        int position;
     };
 
     int bindingOf(const EventCall &call) const;
