@@ -325,20 +325,28 @@ void EventViewTest::shownLinesStayAsTheyWere()
 void EventViewTest::rateIsTheLastSecondsCalls_data()
 {
     QTest::addColumn<QList<int>>("clicks");
+    // Refreshes a millisecond apart after each reading, as a row chosen or a button
+    // pressed makes them.
+    QTest::addColumn<int>("between");
     QTest::addColumn<QStringList>("rates");
     // Clicks before each of the readings, a quarter of a second apart, and the rate read
     // from the fifth on, when a whole second lies behind.
-    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40}
+    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40} << 0
                             << QStringList{"160", "160", "160", "160", "160", "160", "160", "160"};
-    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0}
+    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0} << 0
                                          << QStringList{"100", "0", "0", "0", "0"};
-    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20}
+    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20} << 0
                                   << QStringList{"320", "260", "200", "140", "80"};
+    QTest::newRow("a burst, then quick refreshes") << QList<int>{0, 100, 0, 0, 0, 0, 0} << 6
+                                                   << QStringList{"100", "0", "0"};
+    QTest::newRow("steady, quick refreshes") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40} << 6
+                                             << QStringList{"160", "160", "160", "160"};
 }
 
 void EventViewTest::rateIsTheLastSecondsCalls()
 {
     QFETCH(QList<int>, clicks);
+    QFETCH(int, between);
     QFETCH(QStringList, rates);
     EventSession session(*game);
     constexpr qint64 quarter = EventSession::refreshMilliseconds * qint64(1000000);
@@ -350,6 +358,8 @@ void EventViewTest::rateIsTheLastSecondsCalls()
         session.refresh(start + reading * quarter);
         if (reading >= 4)
             read.append(session.cell(1, EventSession::Rate));
+        for (int refresh = 1; refresh <= between; ++refresh)
+            session.refresh(start + reading * quarter + refresh * qint64(1000000));
     }
     QCOMPARE(read, rates);
 }

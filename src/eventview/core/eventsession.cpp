@@ -225,11 +225,22 @@ void EventSession::refreshCode(qint64 now)
 bool EventSession::refreshRow(Row &row, int binding, qint64 now)
 {
     const quint64 count = row.source ? row.source->callCount(row.event) : 0;
-    row.history[row.taken % Row::samples] = {now, count};
-    ++row.taken;
-    const auto &oldest = row.history[row.taken < Row::samples ? 0 : row.taken % Row::samples];
-    const qint64 span = now - oldest.first;
-    const quint64 rate = span > 0 ? quint64(std::llround(double(count - oldest.second) * 1e9 / double(span))) : 0;
+    if (row.taken == 0 || now - row.history[(row.taken - 1) % Row::samples].first >= Row::sampleGap)
+        row.history[row.taken++ % Row::samples] = {now, count};
+    // The calls since the newest count taken a second or more ago, or else since the
+    // oldest.
+    constexpr qint64 second = 1'000'000'000;
+    const int kept = std::min(row.taken, Row::samples);
+    auto since = row.history[(row.taken - kept) % Row::samples];
+    for (int back = 1; back <= kept; ++back) {
+        const auto &sample = row.history[(row.taken - back) % Row::samples];
+        if (now - sample.first >= second) {
+            since = sample;
+            break;
+        }
+    }
+    const qint64 span = now - since.first;
+    const quint64 rate = span > 0 ? quint64(std::llround(double(count - since.second) * 1e9 / double(span))) : 0;
 
     std::array<QString, Columns> cells = row.cells;
     cells[Count] = EventWords::number(count);

@@ -120,8 +120,10 @@ private:
         const EventSource *source = nullptr;
         int event = -1;
         quint64 latestShown = 0;
-        // The counts of the last second's refreshes, for the rate.
-        static constexpr int samples = 1000 / refreshMilliseconds + 1;
+        // Counts at least half a refresh apart, of the last second and a bit, for the
+        // rate: a refresh made in between (a row chosen, a button pressed) takes none.
+        static constexpr qint64 sampleGap = refreshMilliseconds * qint64(1000000) / 2;
+        static constexpr int samples = 2 * 1000 / refreshMilliseconds + 2;
         std::array<std::pair<qint64, quint64>, samples> history{};
         int taken = 0;
         std::array<QString, Columns> cells;
