@@ -16,8 +16,10 @@
 #include "desktop/windowplace.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -74,6 +76,8 @@ private slots:
     void rateIsTheLastSecondsCalls_data();
     void rateIsTheLastSecondsCalls();
     void logIsSavedAsCsv();
+    void eventsBeforeTheViewAreAccountedFor_data();
+    void eventsBeforeTheViewAreAccountedFor();
     void codeOfTheEventJustRunLightsWhatChanged_data();
     void codeOfTheEventJustRunLightsWhatChanged();
     void codeWhileHeldIsTheNextThenTheOneStepped();
@@ -118,6 +122,9 @@ private:
     // act(), or presses the view's "Anhalten", "Weiter" or "Einzelschritt", or closes it
     // ("Schließen").
     void press(EventSession &session, const QString &action);
+    // The row of session's table whose handler is handler; a handler the game lacks fails
+    // the test.
+    static int rowOf(const EventSession &session, const QString &handler);
     // The code's lines that session lights, each without its indentation.
     static QStringList litLines(const EventSession &session);
     quint64 calls(const EventSession &session) const;
@@ -132,6 +139,10 @@ void EventViewTest::assign(const QString &assignments)
     for (const QString &part : parts) {
         const QStringList sides = part.split(u'=');
         const QStringList names = sides.first().split(u'.');
+        if (sides.first() == u"HitCount") {
+            HitCount = quint8(sides.last().toUInt());
+            continue;
+        }
         QObject *control = game->findChild<QObject *>(names.first());
         if (!control || sides.size() != 2 || names.size() != 2)
             qFatal("cannot assign \"%s\"", qPrintable(part));
@@ -160,6 +171,16 @@ void EventViewTest::effectIsToldInWords_data()
     QTest::newRow("a jump of one") << "" << "Image12.Top=99" << "Huhn 12 versetzt";
     QTest::newRow("a blink") << "Image19.Visible=true" << "Image19.Visible=false" << "Zielflaggen versteckt";
     QTest::newRow("no number in the box") << "Edit1.Text=4" << "Edit1.Text=viel" << "Trefferzahl 4 → …";
+    // Past the changes an effect keeps, the others are counted, a variable's too.
+    const QString all = "Button1.Enabled=%1 Button2.Enabled=%2 BitBtn1.Enabled=%2 BitBtn2.Enabled=%1 Timer1.Enabled=%2 "
+                        "Timer19.Enabled=%2 Timer1.Interval=%3 Timer19.Interval=%3 Edit1.Text=%4";
+    const QString nine = "BitBtn1 freigegeben, BitBtn2 gesperrt, Button1 gesperrt, Button2 freigegeben, Trefferzahl 0 → 3, "
+                         "Timer1 an, Intervall 1000 → 5 ms, Timer19 an";
+    QTest::newRow("nine changes") << all.arg("true", "false", "1000", "0") << all.arg("false", "true", "5", "3")
+                                  << nine + ", 1 weitere Änderung";
+    QTest::newRow("nine changes and the hits") << all.arg("true", "false", "1000", "0") + " HitCount=0"
+                                               << all.arg("false", "true", "5", "3") + " HitCount=3"
+                                               << nine + ", 2 weitere Änderungen";
 }
 
 void EventViewTest::effectIsToldInWords()
@@ -246,8 +267,9 @@ void EventViewTest::floodIsCountedExactlyAndTheLogCapped_data()
     QTest::addColumn<QString>("dropped");
     // Each call its own line where the clicks alternate; the same click over and over,
     // one line for all of them.
-    QTest::newRow("two images in turn") << true << quint64(10000) << QStringLiteral("… 90.000 ältere verworfen");
-    QTest::newRow("one image again and again") << false << quint64(1) << QString();
+    const QString before = QStringLiteral("Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)");
+    QTest::newRow("two images in turn") << true << quint64(10000) << before + QStringLiteral("; … 90.000 ältere verworfen");
+    QTest::newRow("one image again and again") << false << quint64(1) << before;
 }
 
 void EventViewTest::floodIsCountedExactlyAndTheLogCapped()
@@ -375,18 +397,75 @@ void EventViewTest::logIsSavedAsCsv()
     QCOMPARE(view.saveLog(path), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(0), QStringLiteral("Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung"));
-    QVERIFY2(lines.at(1).startsWith(QStringLiteral("2,")), qPrintable(lines.at(1)));
-    // In seconds since the start, to the millisecond.
+    const QByteArray bytes = file.readAll();
+    // UTF-8, as its byte-order mark tells a spreadsheet.
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringLiteral("Nr.;Zeit (s);Quelle;Ereignis;Ereignisbehandler;Anzahl;Wirkung"));
+    // The form's creation, before the view opened, counted as the log's first line is.
+    QCOMPARE(lines.at(1), QStringLiteral("1;;;;;1;vor Beginn der Aufzeichnung"));
+    QVERIFY2(lines.at(2).startsWith(QStringLiteral("2;")), qPrintable(lines.at(2)));
+    // In seconds since the start, to the millisecond, with a decimal comma.
     const EventRecorder &recorder = view.session().recorder();
     const qint64 started = recorder.entry(recorder.written() - 2).started;
-    QCOMPARE(lines.at(1).section(u',', 1, 1), QString::number(double(started) / 1e9, 'f', 3));
-    QVERIFY2(lines.at(1).endsWith(QStringLiteral(",Button1,OnClick,Button1Click,1,\"Button1 gesperrt, Button2 freigegeben, Timer1 an\"")),
-             qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(2).endsWith(QStringLiteral(",Button2Click,1,\"BitBtn1 freigegeben, Timer1 aus\"")), qPrintable(lines.at(2)));
+    QCOMPARE(lines.at(2).section(u';', 1, 1), QString::number(double(started) / 1e9, 'f', 3).replace(u'.', u','));
+    QVERIFY2(lines.at(2).endsWith(QStringLiteral(";Button1;OnClick;Button1Click;1;Button1 gesperrt, Button2 freigegeben, Timer1 an")),
+             qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(3).endsWith(QStringLiteral(";Button2Click;1;BitBtn1 freigegeben, Timer1 aus")), qPrintable(lines.at(3)));
     QCOMPARE(view.saveLog(folder.filePath(QStringLiteral("kein/Ordner.csv"))).isEmpty(), false);
+
+    // A plain reader of CSV reads the same fields.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed: the file was not read by a plain CSV reader");
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, sys\n"
+                                         "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), delimiter=';'))\n"
+                                         "print(len(rows), len(rows[2]), rows[0][4], rows[2][6], sep='|')"),
+                          path});
+    QVERIFY(reader.waitForFinished(eventWait));
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+             QStringLiteral("4|7|Ereignisbehandler|Button1 gesperrt, Button2 freigegeben, Timer1 an"));
+}
+
+void EventViewTest::eventsBeforeTheViewAreAccountedFor_data()
+{
+    // Whether a view was open and closed before, while the game was started, and what
+    // the new one says of the events before it.
+    QTest::addColumn<bool>("openedBefore");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("startLatest");
+    QTest::addColumn<QString>("firstNumber");
+    QTest::newRow("the first view") << false << "Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)" << "–" << "2";
+    QTest::newRow("opened again") << true << "Vor Beginn der Aufzeichnung: 2 Ereignisse (Nr. 1–2)"
+                                  << "vor Beginn der Aufzeichnung" << "3";
+}
+
+void EventViewTest::eventsBeforeTheViewAreAccountedFor()
+{
+    QFETCH(bool, openedBefore);
+    QFETCH(QString, before);
+    QFETCH(QString, startLatest);
+    QFETCH(QString, firstNumber);
+    if (openedBefore) {
+        EventSession first(*game);
+        clickOn(*game, game->Button1);
+        first.refresh();
+        first.close();
+    }
+    EventSession session(*game);
+    QCOMPARE(session.dropped(), before);
+    QCOMPARE(session.cell(0, EventSession::Latest), QStringLiteral("vor Beginn der Aufzeichnung"));
+    const int start = rowOf(session, QStringLiteral("Button1Click"));
+    QCOMPARE(session.cell(start, EventSession::Latest), startLatest);
+    QCOMPARE(session.cell(start, EventSession::Count), openedBefore ? QStringLiteral("1") : QStringLiteral("0"));
+    act("Huhn 7");
+    const EventRecorder::Batch batch = session.refresh();
+    QCOMPARE(batch.end - batch.first, quint64(1));
+    QCOMPARE(session.words().logLine(session.recorder().entry(batch.first)).section(u' ', 0, 0), firstNumber);
+    QVERIFY(session.csv().contains(QStringLiteral("\n1;;;;;%1;vor Beginn der Aufzeichnung\n").arg(firstNumber.toInt() - 1).toUtf8()));
 }
 
 void EventViewTest::act(const QString &action)
@@ -407,6 +486,15 @@ void EventViewTest::act(const QString &action)
     } else {
         qFatal("no action \"%s\"", qPrintable(action));
     }
+}
+
+int EventViewTest::rowOf(const EventSession &session, const QString &handler)
+{
+    for (int row = 0; row < session.rowCount(); ++row) {
+        if (session.cell(row, EventSession::Handler) == handler)
+            return row;
+    }
+    qFatal("no row of \"%s\"", qPrintable(handler));
 }
 
 QStringList EventViewTest::litLines(const EventSession &session)
@@ -501,9 +589,7 @@ void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
     QCOMPARE(session.changedLines(), QList<int>());
     // A click waits behind the tick, and is shown next once the tick has run.
     game->Image18->click();
-    int click = 0;
-    while (session.cell(click, EventSession::Handler) != u"Image18Click")
-        ++click;
+    const int click = rowOf(session, QStringLiteral("Image18Click"));
     QCOMPARE(session.waitingBindings(), (QList<int>{23, click}));
     session.step();
     session.refresh();
@@ -532,10 +618,7 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     game->Image7->click();
     clickOn(*game, game->Button2);
     session.refresh();
-    int row = 0;
-    while (session.cell(row, EventSession::Handler) != u"Image7Click")
-        ++row;
-    session.select(row);
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
     session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – Huhn 7 – OnClick – Image7Click"));
     QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
@@ -636,10 +719,7 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
             later = EventSession::playerShownMilliseconds * qint64(1000000);
         } else if (action == u"Start gewählt") {
             session.refresh();
-            int row = 0;
-            while (session.cell(row, EventSession::Handler) != u"Button1Click")
-                ++row;
-            session.select(row);
+            session.select(rowOf(session, QStringLiteral("Button1Click")));
         } else {
             act(action);
         }

@@ -26,7 +26,9 @@ EventSession::EventSession(const TForm &form)
         row.cells[Source] = wording.controlTitle(binding.control);
         row.cells[Event] = binding.event;
         row.cells[Handler] = binding.handler;
-        row.cells[Latest] = QStringLiteral("–");
+        // A binding called before the view opened ran before the log began.
+        const bool before = row.source && row.source->callCount(row.event) > 0;
+        row.cells[Latest] = before ? EventWords::beforeRecording() : QStringLiteral("–");
         rows.append(row);
         const QObject *control = layout.controls().at(binding.control).object;
         playerBindings.append(binding.control != 0 && !qobject_cast<const TTimer *>(control));
@@ -42,7 +44,7 @@ QString EventSession::columnTitle(int column)
     case Event:
         return QStringLiteral("Ereignis");
     case Handler:
-        return QStringLiteral("Behandler");
+        return QStringLiteral("Ereignisbehandler");
     case Count:
         return QStringLiteral("Anzahl");
     case Rate:
@@ -267,14 +269,24 @@ QString EventSession::status() const
 
 QString EventSession::dropped() const
 {
-    const quint64 lost = recording.oldestKept();
-    return lost ? QStringLiteral("… %1 ältere verworfen").arg(EventWords::number(lost)) : QString();
+    QStringList said;
+    const quint64 before = recording.callsBefore();
+    if (before == 1)
+        said.append(QStringLiteral("Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)"));
+    else if (before > 1)
+        said.append(QStringLiteral("Vor Beginn der Aufzeichnung: %1 Ereignisse (Nr. 1–%1)").arg(EventWords::number(before)));
+    if (const quint64 lost = recording.oldestKept())
+        said.append(QStringLiteral("… %1 ältere verworfen").arg(EventWords::number(lost)));
+    return said.join(QStringLiteral("; "));
 }
 
 QByteArray EventSession::csv() const
 {
     QString text = EventWords::csvHeader();
+    if (recording.callsBefore() > 0)
+        text += EventWords::csvBefore(recording.callsBefore());
     for (quint64 index = recording.oldestKept(); index < recording.written(); ++index)
         text += wording.csvRow(recording.entry(index));
-    return text.toUtf8();
+    // The byte-order mark tells a spreadsheet the text is UTF-8.
+    return "\xEF\xBB\xBF" + text.toUtf8();
 }

@@ -109,9 +109,11 @@ public:
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
-    // "… 12.345 ältere verworfen", or nothing while every entry is kept.
+    // The log's first line, what it does not hold: "Vor Beginn der Aufzeichnung: 3
+    // Ereignisse (Nr. 1–3)", and "… 12.345 ältere verworfen" once entries are dropped.
     QString dropped() const;
-    // Every entry kept, as a CSV file of UTF-8 text with a header row.
+    // Every entry kept, as a CSV file a German spreadsheet opens as it reads (csvHeader),
+    // its first row the calls made before the recording began.
     QByteArray csv() const;
 
 private:
