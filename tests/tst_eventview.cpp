@@ -85,6 +85,9 @@ private slots:
     void chosenRowIsShownUntilThePlayerActs_data();
     void chosenRowIsShownUntilThePlayerActs();
     void codeOfAFormBuiltWithoutItSaysSo();
+    void listingKeepsTheCommentsAboveEachFunction();
+    void litLinesFollowTheLatestCallOfTheSameHandler();
+    void aMoveDownLightsOnlyTheLineThatMovesDown();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
     void stateShowsEveryValueAndWhatTheEventChanged();
     void holdingStopsEveryHandlerUntilSteppedOrResumed();
@@ -92,6 +95,7 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void stepPassesOverADroppedClick();
     void heldBarMovesRunAsTheyWereMade_data();
     void heldBarMovesRunAsTheyWereMade();
     void screenReaderIsToldWhatThePlayerDid_data();
@@ -675,6 +679,64 @@ void EventViewTest::codeOfAFormBuiltWithoutItSaysSo()
              QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(session.cell(1, EventSession::Handler)));
 }
 
+void EventViewTest::listingKeepsTheCommentsAboveEachFunction()
+{
+    QFile file(QStringLiteral(":/sources/TForm1.cpp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList unit = QString::fromUtf8(file.readAll()).split(u'\n');
+    EventSession session(*game);
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
+    session.refresh();
+    const HandlerCode::Listing &listing = session.code();
+    QCOMPARE(listing.functions, (QStringList{"Image7Click", "hit"}));
+    for (int part = 0; part < listing.parts.size(); ++part) {
+        // The part's lines are the unit's, from the comments right above the definition.
+        const HandlerCode::Line &first = listing.lines.at(listing.parts.at(part));
+        int line = first.number - 1;
+        QVERIFY(line == 0 || !unit.at(line - 1).startsWith(u"//"));
+        while (unit.at(line).startsWith(u"//"))
+            ++line;
+        QVERIFY2(unit.at(line).contains(listing.functions.at(part) + u'('), qPrintable(unit.at(line)));
+    }
+    // The helper that counts a hit is explained above it.
+    const HandlerCode::Line &helper = listing.lines.at(listing.parts.at(1));
+    QVERIFY2(helper.text.startsWith(u"//"), qPrintable(helper.text));
+}
+
+void EventViewTest::litLinesFollowTheLatestCallOfTheSameHandler()
+{
+    EventSession session(*game);
+    act("Huhn 7");
+    session.refresh();
+    QCOMPARE(litLines(session), QStringList());
+    // The same handler again, now that a game is on: its lines are lit anew.
+    act("Start");
+    act("Huhn 7");
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
+    session.refresh();
+    QCOMPARE(litLines(session).size(), 4);
+    QVERIFY(session.takeCodeChange());
+}
+
+void EventViewTest::aMoveDownLightsOnlyTheLineThatMovesDown()
+{
+    const EventSession session(*game);
+    const ControlState state(session.outline());
+    const HandlerCode code(session.outline(), state);
+    ControlState::Values first{};
+    state.read(first);
+    assign("Image7.Top=99");
+    ControlState::Values second{};
+    state.read(second);
+    Effect effect;
+    state.compare(first, second, effect);
+    const HandlerCode::Listing listing = code.listing(QStringLiteral("Timer1Timer"));
+    QStringList lit;
+    for (const HandlerCode::LitLine &line : code.changedLines(listing, effect))
+        lit.append(listing.lines.at(line.line).text.trimmed());
+    QCOMPARE(lit, (QStringList{"scatter(Image7);", "target->setTop(Random(490) + 10);"}));
+}
+
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
 {
     QTest::addColumn<QStringList>("actions");
@@ -873,6 +935,24 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     recorder.resume();
     QCOMPARE(game->Timer1->callCount(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex()), ticks);
     QCOMPARE(places(), heldPlaces);
+}
+
+void EventViewTest::stepPassesOverADroppedClick()
+{
+    EventSession session(*game);
+    act("Start");
+    session.hold();
+    // Two clicks on one chicken: the first hides it, so the second is dropped, and the
+    // step that came to it runs the next event instead, a click on another.
+    act("Huhn 7");
+    act("Huhn 7");
+    session.step();
+    QCOMPARE(int(HitCount), 1);
+    session.step();
+    QCOMPARE(session.waitingBindings(), QList<int>());
+    game->Image8->click();
+    QCOMPARE(int(HitCount), 2);
+    QVERIFY(session.recorder().isHeld());
 }
 
 void EventViewTest::heldBarMovesRunAsTheyWereMade_data()
