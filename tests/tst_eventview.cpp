@@ -86,6 +86,8 @@ private slots:
     void chosenRowIsShownUntilThePlayerActs();
     void codeOfAFormBuiltWithoutItSaysSo();
     void listingKeepsTheCommentsAboveEachFunction();
+    void controlsAreNamedAsTheClassSeesThem_data();
+    void controlsAreNamedAsTheClassSeesThem();
     void litLinesFollowTheLatestCallOfTheSameHandler();
     void aMoveDownLightsOnlyTheLineThatMovesDown();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
@@ -229,6 +231,8 @@ void EventViewTest::everyBindingOfTheLayoutHasARow()
         rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source).section(QStringLiteral(" – "), 0, 0),
                                                   session.cell(row, EventSession::Event),
                                                   session.cell(row, EventSession::Handler)));
+    // And below them, the button that closes the window, which runs no handler.
+    QCOMPARE(rows.takeLast(), QStringLiteral("BitBtn2 OnClick (keiner) – das Fenster wird geschlossen"));
     QCOMPARE(rows, bindings);
     // Since the start: the form's creation has run once, before any view.
     QCOMPARE(session.cell(0, EventSession::Count), QStringLiteral("1"));
@@ -701,6 +705,37 @@ void EventViewTest::listingKeepsTheCommentsAboveEachFunction()
     // The helper that counts a hit is explained above it.
     const HandlerCode::Line &helper = listing.lines.at(listing.parts.at(1));
     QVERIFY2(helper.text.startsWith(u"//"), qPrintable(helper.text));
+}
+
+void EventViewTest::controlsAreNamedAsTheClassSeesThem_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a button") << "Button1" << "Button1 – „... und Los geht's!!!“";
+    QTest::newRow("a chicken") << "Image7" << "Image7 – Huhn 7";
+    QTest::newRow("a labelled box") << "Edit1" << "Edit1 – Trefferzahl";
+    QTest::newRow("a caption with its accelerator") << "BitBtn2" << "BitBtn2 – „Schließen“";
+    QTest::newRow("a timer") << "Timer1" << "Timer1";
+}
+
+void EventViewTest::controlsAreNamedAsTheClassSeesThem()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, title);
+    EventSession session(*game);
+    const QList<LayoutOutline::Control> &controls = session.outline().controls();
+    const auto found = std::find_if(controls.cbegin(), controls.cend(),
+                                    [&control](const LayoutOutline::Control &each) { return each.name == control; });
+    QVERIFY(found != controls.cend());
+    QCOMPARE(session.words().controlTitle(int(found - controls.cbegin())), title);
+    // The row of the button that closes the window shows, chosen, what its click does.
+    session.select(session.rowCount() - 1);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: BitBtn2 – „Schließen“ – OnClick"));
+    QCOMPARE(session.code().lines.size(), 1);
+    session.select(-1);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Noch kein Ereignis."));
 }
 
 void EventViewTest::litLinesFollowTheLatestCallOfTheSameHandler()

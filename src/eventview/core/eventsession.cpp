@@ -3,6 +3,7 @@
 
 #include "eventsession.h"
 
+#include "tbitbtn.h"
 #include "tform.h"
 #include "ttimer.h"
 
@@ -21,6 +22,7 @@ EventSession::EventSession(const TForm &form)
 {
     for (const LayoutOutline::Binding &binding : layout.bindings()) {
         Row row;
+        row.binding = int(rows.size());
         row.source = dynamic_cast<const EventSource *>(layout.controls().at(binding.control).object);
         row.event = binding.eventIndex;
         row.cells[Source] = wording.controlTitle(binding.control);
@@ -33,7 +35,29 @@ EventSession::EventSession(const TForm &form)
         const QObject *control = layout.controls().at(binding.control).object;
         playerBindings.append(binding.control != 0 && !qobject_cast<const TTimer *>(control));
     }
+    addClosingButtons();
     refresh();
+}
+
+// A button that closes the window runs no handler: the platform closes it. Its row says
+// so, for whoever looks for the handler of every button the window shows; it counts
+// nothing, as its one click ends the game.
+void EventSession::addClosingButtons()
+{
+    for (int control = 0; control < layout.controls().size(); ++control) {
+        const auto *button = qobject_cast<const TBitBtn *>(layout.controls().at(control).object);
+        if (!button || button->kind() != TBitBtn::bkClose)
+            continue;
+        Row row;
+        row.cells = {wording.controlTitle(control), QStringLiteral("OnClick"), closingHandler(), QStringLiteral("–"),
+                     QStringLiteral("–"), QStringLiteral("–")};
+        rows.append(row);
+    }
+}
+
+QString EventSession::closingHandler()
+{
+    return QStringLiteral("(keiner) – das Fenster wird geschlossen");
 }
 
 QString EventSession::columnTitle(int column)
@@ -75,9 +99,9 @@ EventRecorder::Batch EventSession::refresh(qint64 now)
     const EventRecorder::Batch batch = recording.takeNew();
     hearNewEntries();
     changed.clear();
-    for (int binding = 0; binding < rows.size(); ++binding) {
-        if (refreshRow(rows[binding], binding, now))
-            changed.append(binding);
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].binding >= 0 && refreshRow(rows[row], rows[row].binding, now))
+            changed.append(row);
     }
     refreshCode(now);
     return batch;
@@ -172,8 +196,12 @@ void EventSession::refreshCode(qint64 now)
         effect = entry.effect;
         why = QStringLiteral("Zuletzt ausgeführt");
     };
+    if (selectedRow >= 0 && rows.at(selectedRow).binding < 0) {
+        showWithoutHandler(rows.at(selectedRow));
+        return;
+    }
     if (selectedRow >= 0) {
-        binding = selectedRow;
+        binding = rows.at(selectedRow).binding;
         number = recording.latestNumber(binding);
         effect = recording.latestEffect(binding);
         why = QStringLiteral("Ausgewählt");
@@ -222,6 +250,22 @@ void EventSession::refreshCode(qint64 now)
     }
     shownNumber = number;
     shownEffect = effect;
+}
+
+void EventSession::showWithoutHandler(const Row &row)
+{
+    formState.refresh(Effect(), false);
+    const QString newTitle = QStringLiteral("Ausgewählt: %1 – %2").arg(row.cells[Source], row.cells[Event]);
+    codeNew = codeNew || newTitle != title || shownBinding != withoutHandler;
+    title = newTitle;
+    const QString said = QStringLiteral("// Ein Klick ruft keinen Ereignisbehandler auf: das Fenster wird geschlossen.");
+    listing = HandlerCode::Listing();
+    listing.lines.append({said, 0, HandlerCode::tokens(said)});
+    codeNew = codeNew || !lit.isEmpty();
+    lit.clear();
+    glosses.clear();
+    shownBinding = withoutHandler;
+    shownNumber = 0;
 }
 
 bool EventSession::refreshRow(Row &row, int binding, qint64 now)

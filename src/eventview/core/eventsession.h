@@ -50,6 +50,8 @@ public:
     OutlineLights &lights() { return outlineLights; }
 
     static QString columnTitle(int column);
+    // The handler cell of a button that closes the window, which runs none.
+    static QString closingHandler();
     int rowCount() const { return int(rows.size()); }
     QString cell(int row, int column) const { return rows.at(row).cells[column]; }
 
@@ -119,6 +121,8 @@ public:
 private:
     struct Row
     {
+        // Its binding in the layout, -1 for a row of a button without a handler.
+        int binding = -1;
         const EventSource *source = nullptr;
         int event = -1;
         quint64 latestShown = 0;
@@ -131,7 +135,9 @@ private:
         std::array<QString, Columns> cells;
     };
 
+    void addClosingButtons();
     bool refreshRow(Row &row, int binding, qint64 now);
+    void showWithoutHandler(const Row &row);
     // The handler shown and its lit lines, and the state as the call shown left it.
     void refreshCode(qint64 now);
     // Hears the entries written since it last did, for takeAnnouncements.
@@ -151,8 +157,9 @@ private:
     QTimer refreshes;
 
     int selectedRow = -1;
-    // What the code shows: the binding, the call's number (0 for the next) and what it
-    // changed.
+    // What the code shows: the binding (withoutHandler for a row that has none), the
+    // call's number (0 for the next) and what it changed.
+    static constexpr int withoutHandler = -2;
     int shownBinding = -1;
     quint64 shownNumber = 0;
     Effect shownEffect;
