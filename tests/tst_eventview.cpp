@@ -777,17 +777,19 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("changed");
     QTest::newRow("Start") << QStringList{"Start"}
-                           << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true",
-                                          "Timer1.Enabled true false → true"};
+                           << QStringList{"Button1.Enabled false (nein) true (ja) → false (nein)",
+                                          "Button2.Enabled true (ja) false (nein) → true (ja)",
+                                          "Timer1.Enabled true (ja) false (nein) → true (ja)"};
     QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"}
-                           << QStringList{"Image7.Visible false true → false", "Edit1.Text \"1\" \"0\" → \"1\"",
+                           << QStringList{"Image7.Visible false (nein) true (ja) → false (nein)", "Edit1.Text \"1\" \"0\" → \"1\"",
                                           "HitCount 1 0 → 1"};
     QTest::newRow("a tick") << QStringList{"Start", "Tick", "später"} << QStringList{"Positionen der Bilder 19 Bilder 18 Hühner versetzt"};
     QTest::newRow("the speed bar") << QStringList{"Speed 1"} << QStringList{"Timer1.Interval 1 1000 → 1"};
     // A call shown after later ones changed some of its values again marks only those
     // that are still as it left them.
     QTest::newRow("Start chosen after Stop") << QStringList{"Start", "Stop", "Start gewählt"}
-                                             << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true"};
+                                             << QStringList{"Button1.Enabled false (nein) true (ja) → false (nein)",
+                                                            "Button2.Enabled true (ja) false (nein) → true (ja)"};
 }
 
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
