@@ -264,6 +264,19 @@ void EventViewTest::eachControlIsOutlinedWhereTheWindowShowsIt()
                                                          .arg(shown.width()).arg(shown.height())));
         ++placed;
     }
+    // The boxes that names are written in, of the timers and the other controls that
+    // raise events but the pictures, lie apart: no two names run together.
+    const QList<OutlineDrawing::Item> &items = session.drawing().items;
+    for (const OutlineDrawing::Item &item : items) {
+        for (const OutlineDrawing::Item &other : items) {
+            const auto named = [&controls](const OutlineDrawing::Item &each) {
+                const QObject *object = controls.at(each.control).object;
+                return dynamic_cast<const EventSource *>(object) && !qobject_cast<const TImage *>(object) && !each.isForm;
+            };
+            QVERIFY2(&item == &other || !named(item) || !named(other) || !item.place.intersects(other.place),
+                     qPrintable(item.name + u' ' + other.name));
+        }
+    }
     // The buttons, the bar, the field and its box, the text and the nineteen pictures.
     QVERIFY2(placed >= 19 + 5, qPrintable(QString::number(placed)));
 }

@@ -12,10 +12,11 @@
 
 namespace {
 
-// The timers' boxes, in the form's pixels, large enough for their names when drawn small.
-constexpr qreal timerWidth = 240;
+// The timers' boxes, in the form's pixels, large enough for their names when drawn small
+// and far enough apart that two names never read as one ("Timer1Timer19").
+constexpr qreal timerWidth = 320;
 constexpr qreal timerHeight = 90;
-constexpr qreal timerGap = 24;
+constexpr qreal timerGap = 120;
 
 } // namespace
 

@@ -30,6 +30,10 @@ struct OutlineDrawing
     // The level of a light lit ago milliseconds ago: levels while held, 0 once faded.
     static int levelAfter(qint64 ago);
 
+    // A face writes an item's name within its box (OutlineLights::place), made smaller
+    // where it does not fit: the boxes of the timers and of the other controls that
+    // raise events, but the pictures, lie apart, so no two of their names run together;
+    // pictures overlap where the game shows them so.
     struct Item
     {
         // The control's index in the outline.
