@@ -589,9 +589,12 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     session.refresh(EventRecorder::sinceStart() + later * qint64(1000000));
     QCOMPARE(session.codeTitle(), title);
     QCOMPARE(session.code().functions, functions);
-    // The program's own source, as built: the handler's definition first.
-    const HandlerCode::Line &head = session.code().lines.at(session.code().parts.first());
-    QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
+    // The program's own source, as built: the handler's definition first, below the
+    // comments that explain it.
+    int head = session.code().parts.first();
+    while (session.code().lines.at(head).text.startsWith(u"//"))
+        ++head;
+    QCOMPARE(session.code().lines.at(head).text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
     QVERIFY(session.takeCodeChange());
     QCOMPARE(litLines(session), lit);
     QCOMPARE(session.changedLineGlosses(), glosses);
