@@ -146,12 +146,14 @@ void EventSession::hearNewEntries()
 {
     for (quint64 index = std::max(heardUpTo, recording.oldestKept()); index < recording.written(); ++index) {
         const EventRecorder::Entry &entry = recording.entry(index);
-        const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding), wording.effect(entry.effect));
-        if (entry.stepped)
-            hear(QStringLiteral("Einzelschritt: %1").arg(said));
-        else if (playerBindings.at(entry.binding))
-            hear(said);
-        if (playerBindings.at(entry.binding)) {
+        const bool byPlayer = playerBindings.at(entry.binding);
+        // Worded only where it is told: the ticks of two fast timers write hundreds of
+        // entries between two refreshes.
+        if (entry.stepped || byPlayer) {
+            const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding), wording.effect(entry.effect));
+            hear(entry.stepped ? QStringLiteral("Einzelschritt: %1").arg(said) : said);
+        }
+        if (byPlayer) {
             playerEntry = index;
             playerAt = entry.ended;
             playerCall = entry.number + entry.repeat - 1;
