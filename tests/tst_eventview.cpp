@@ -40,7 +40,7 @@ public:
 
     void lit(const QString &name)
     {
-        if (name != control || !shown.isNull())
+        if (name.section(QStringLiteral(" – "), 0, 0) != control || !shown.isNull())
             return;
         QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
         const QRect place(outline.mapTo(&view, QPoint()), outline.size());
@@ -1138,7 +1138,7 @@ void EventViewTest::lightIsHeldThenFades()
         ++item;
     QCOMPARE(lights.advance(seen), QList<int>{item});
     QCOMPARE(lights.level(item), OutlineDrawing::levels);
-    QCOMPARE(lights.latest(), QStringLiteral("Image9"));
+    QCOMPARE(lights.latest(), QStringLiteral("Image9 – Huhn 9"));
     QCOMPARE(lights.advance(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
     QCOMPARE(lights.level(item), level);
     QCOMPARE(lights.nextChange(), next);
@@ -1179,19 +1179,16 @@ void EventViewTest::lightStaysWhileTheGameIsHeld()
 
 void EventViewTest::chickenLightsWhereItWasHit_data()
 {
-    // Milliseconds after the light was seen, and whether the drawing places the chicken
-    // where it was hit, or else where it is now.
+    // Milliseconds after the light was seen.
     QTest::addColumn<int>("after");
-    QTest::addColumn<bool>("whereHit");
-    QTest::newRow("lit") << 0 << true;
-    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << true;
-    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << false;
+    QTest::newRow("lit") << 0;
+    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds;
 }
 
 void EventViewTest::chickenLightsWhereItWasHit()
 {
     QFETCH(int, after);
-    QFETCH(bool, whereHit);
     EventSession session(*game);
     OutlineLights &lights = session.lights();
     const auto shown = [this] {
@@ -1200,11 +1197,15 @@ void EventViewTest::chickenLightsWhereItWasHit()
     int item = 0;
     while (session.drawing().items.at(item).name != QLatin1String("Image7"))
         ++item;
+    const QRectF stored = session.drawing().items.at(item).place;
     QCOMPARE(lights.place(item), shown());
     startAtFullSpeed();
     act("Tick");
     const QRectF hit = shown();
-    QVERIFY(hit != session.drawing().items.at(item).place);
+    QVERIFY(hit != stored);
+    // Until it raises an event, a chicken is drawn where the layout put it.
+    lights.advance(EventRecorder::sinceStart());
+    QCOMPARE(lights.place(item), stored);
     game->Image7->click();
     QCOMPARE(int(HitCount), 1);
     act("Tick");
@@ -1212,7 +1213,7 @@ void EventViewTest::chickenLightsWhereItWasHit()
     const qint64 seen = EventRecorder::sinceStart();
     QVERIFY(lights.advance(seen).contains(item));
     lights.advance(seen + after * qint64(1000000));
-    QCOMPARE(lights.place(item), whereHit ? hit : shown());
+    QCOMPARE(lights.place(item), hit);
     // A control that does not move stays where the layout put it.
     int button = 0;
     while (session.drawing().items.at(button).name != QLatin1String("Button1"))
@@ -1247,7 +1248,7 @@ void EventViewTest::outlineLightsTheControlWholeOnTheScreen()
     else
         clickOn(*game, qobject_cast<QWidget *>(raising));
     QTRY_VERIFY_WITH_TIMEOUT(!look.shown.isNull(), eventWait);
-    QCOMPARE(outline->latestLit(), control);
+    QCOMPARE(outline->latestLit().section(QStringLiteral(" – "), 0, 0), control);
     QCOMPARE(look.shown, look.drawn);
     // In the light's colour inside the box of the control that raised the event, and
     // not inside another's: a pixel far bluer than it is red, its line or its filling.

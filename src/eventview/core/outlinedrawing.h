@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 
+class EventWords;
 class LayoutOutline;
 
 // The small drawing of a form in which the events view lights the control that raised
@@ -39,15 +40,18 @@ struct OutlineDrawing
         // The control's index in the outline.
         int control = -1;
         QString name;
+        // As the class sees it: "Image7 – Huhn 7" (EventWords::controlTitle).
+        QString title;
         QRectF place;
-        // Where the control's Left and Top count from in the drawing, its parent's corner,
-        // for a control that moves.
+        // Whether the game moves it (a picture), and where its Left and Top count from in
+        // the drawing, its parent's corner.
+        bool moves = false;
         QPointF origin;
         bool isForm = false;
         bool isTimer = false;
     };
 
-    explicit OutlineDrawing(const LayoutOutline &outline);
+    OutlineDrawing(const LayoutOutline &outline, const EventWords &words);
 
     QList<Item> items;
     QSizeF size;
