@@ -89,7 +89,7 @@ void EventSession::close()
 {
     refreshes.stop();
     recording.resume();
-    heard.clear();
+    announcements.clear();
     heardUpTo = recording.written();
 }
 
@@ -116,7 +116,7 @@ void EventSession::hold()
     recording.hold();
     hearNewEntries();
     if (!wasHeld)
-        hear(QStringLiteral("Angehalten."));
+        announcements.hear(QStringLiteral("Angehalten."));
     selectedRow = -1;
 }
 
@@ -124,7 +124,7 @@ void EventSession::resume()
 {
     if (recording.isHeld()) {
         hearNewEntries();
-        hear(QStringLiteral("Weiter."));
+        announcements.hear(QStringLiteral("Weiter."));
     }
     recording.resume();
     selectedRow = -1;
@@ -151,7 +151,7 @@ void EventSession::hearNewEntries()
         // entries between two refreshes.
         if (entry.stepped || byPlayer) {
             const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding), wording.effect(entry.effect));
-            hear(entry.stepped ? QStringLiteral("Einzelschritt: %1").arg(said) : said);
+            announcements.hear(entry.stepped ? QStringLiteral("Einzelschritt: %1").arg(said) : said);
         }
         if (byPlayer) {
             playerEntry = index;
@@ -162,96 +162,85 @@ void EventSession::hearNewEntries()
     heardUpTo = recording.written();
 }
 
-void EventSession::hear(const QString &line)
-{
-    heard.append(line);
-    if (heard.size() > announcementsKept)
-        heard.removeFirst();
-}
-
-QStringList EventSession::takeAnnouncements(qint64 now)
-{
-    if (heard.isEmpty() || (toldAt >= 0 && now - toldAt < announcementMilliseconds * qint64(1000000)))
-        return QStringList();
-    toldAt = now;
-    return std::exchange(heard, QStringList());
-}
-
 void EventSession::select(int row)
 {
     selectedRow = row >= 0 && row < rows.size() ? row : -1;
     selectedAfter = playerCall;
 }
 
+EventSession::Call EventSession::callToShow(qint64 now) const
+{
+    const auto ran = [this](quint64 entryIndex) {
+        const EventRecorder::Entry &entry = recording.entry(entryIndex);
+        return Call{entry.binding, entry.number + entry.repeat - 1, entry.effect, QStringLiteral("Zuletzt ausgeführt")};
+    };
+    if (selectedRow >= 0) {
+        const int binding = rows.at(selectedRow).binding;
+        return {binding, recording.latestNumber(binding), recording.latestEffect(binding), QStringLiteral("Ausgewählt")};
+    }
+    if (recording.isHeld() && recording.nextWaiting() >= 0)
+        return {recording.nextWaiting(), 0, Effect(), QStringLiteral("Als Nächstes")};
+    if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
+        && recording.readable(playerEntry))
+        return ran(playerEntry);
+    if (recording.written() > 0)
+        return ran(recording.written() - 1);
+    return Call();
+}
+
 void EventSession::refreshCode(qint64 now)
 {
     if (playerCall > selectedAfter)
         selectedRow = -1;
-    int binding = -1;
-    quint64 number = 0;
-    Effect effect;
-    QString why;
-    const auto show = [&](quint64 entryIndex) {
-        const EventRecorder::Entry &entry = recording.entry(entryIndex);
-        binding = entry.binding;
-        number = entry.number + entry.repeat - 1;
-        effect = entry.effect;
-        why = QStringLiteral("Zuletzt ausgeführt");
-    };
     if (selectedRow >= 0 && rows.at(selectedRow).binding < 0) {
         showWithoutHandler(rows.at(selectedRow));
         return;
     }
-    if (selectedRow >= 0) {
-        binding = rows.at(selectedRow).binding;
-        number = recording.latestNumber(binding);
-        effect = recording.latestEffect(binding);
-        why = QStringLiteral("Ausgewählt");
-    } else if (recording.isHeld() && recording.nextWaiting() >= 0) {
-        binding = recording.nextWaiting();
-        why = QStringLiteral("Als Nächstes");
-    } else if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
-               && recording.readable(playerEntry)) {
-        show(playerEntry);
-    } else if (recording.written() > 0) {
-        show(recording.written() - 1);
-    }
-    formState.refresh(effect, number == recording.latestCall());
+    const Call shown = callToShow(now);
+    formState.refresh(shown.effect, shown.number == recording.latestCall());
 
     QString newTitle = QStringLiteral("Noch kein Ereignis.");
-    if (binding >= 0) {
-        const LayoutOutline::Binding &bound = layout.bindings().at(binding);
-        newTitle = QStringLiteral("%1: %2 – %3 – %4").arg(why, wording.controlTitle(bound.control), bound.event, bound.handler);
+    if (shown.binding >= 0) {
+        const LayoutOutline::Binding &bound = layout.bindings().at(shown.binding);
+        newTitle = QStringLiteral("%1: %2 – %3 – %4").arg(shown.why, wording.controlTitle(bound.control), bound.event, bound.handler);
     }
-    const bool newBinding = binding != shownBinding;
+    const bool newBinding = shown.binding != shownBinding;
     codeNew = codeNew || newTitle != title || newBinding;
     title = newTitle;
-    if (newBinding) {
-        const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
-        listing = handlerCode.listing(handler);
-        if (binding >= 0 && listing.lines.isEmpty()) {
-            const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
-            listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
-        }
-    }
-    shownBinding = binding;
+    if (newBinding)
+        showListing(shown.binding);
+    shownBinding = shown.binding;
     // The lines lit are worked out anew only where the call shown changed otherwise than
     // the one before: a timer's ticks at 1 ms each move the same chickens.
-    if (newBinding || (number != 0) != (shownNumber != 0) || effect != shownEffect) {
-        QList<int> newLit;
-        QStringList newGlosses;
-        if (number) {
-            for (const HandlerCode::LitLine &line : handlerCode.changedLines(listing, effect)) {
-                newLit.append(line.line);
-                newGlosses.append(wording.gloss(line.values, effect));
-            }
-        }
-        codeNew = codeNew || newLit != lit || newGlosses != glosses;
-        lit = std::move(newLit);
-        glosses = std::move(newGlosses);
+    if (newBinding || (shown.number != 0) != (shownNumber != 0) || shown.effect != shownEffect)
+        showLitLines(shown);
+    shownNumber = shown.number;
+    shownEffect = shown.effect;
+}
+
+void EventSession::showListing(int binding)
+{
+    const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
+    listing = handlerCode.listing(handler);
+    if (binding >= 0 && listing.lines.isEmpty()) {
+        const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
+        listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
     }
-    shownNumber = number;
-    shownEffect = effect;
+}
+
+void EventSession::showLitLines(const Call &shown)
+{
+    QList<int> newLit;
+    QStringList newGlosses;
+    if (shown.number) {
+        for (const HandlerCode::LitLine &line : handlerCode.changedLines(listing, shown.effect)) {
+            newLit.append(line.line);
+            newGlosses.append(wording.gloss(line.values, shown.effect));
+        }
+    }
+    codeNew = codeNew || newLit != lit || newGlosses != glosses;
+    lit = std::move(newLit);
+    glosses = std::move(newGlosses);
 }
 
 void EventSession::showWithoutHandler(const Row &row)
