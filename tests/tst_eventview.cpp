@@ -1085,7 +1085,7 @@ void EventViewTest::screenReaderIsToldWhatThePlayerDid_data()
                                       << QStringList{start, QString(), stop};
     QTest::newRow("the latest five") << QStringList{"Anhalten", "Weiter", "Anhalten", "Weiter", "Anhalten", "Weiter", "Vorlesen 0"}
                                      << QStringList{"Weiter. | Angehalten. | Weiter. | Angehalten. | Weiter."};
-    QTest::newRow("nothing after closing") << QStringList{"Start", "Schließen", "Vorlesen 0"} << QStringList{QString()};
+    QTest::newRow("nothing after closing") << QStringList{"Start", "Anhalten", "Schließen", "Vorlesen 0"} << QStringList{QString()};
 }
 
 void EventViewTest::screenReaderIsToldWhatThePlayerDid()
