@@ -30,23 +30,24 @@ OutlineWidget::OutlineWidget(const OutlineDrawing &drawing, OutlineLights &light
     // Once a frame of a 60-Hz screen.
     frames.setInterval(16);
     frames.setTimerType(Qt::PreciseTimer);
-    connect(&frames, &QTimer::timeout, this, &OutlineWidget::frame);
+    connect(&frames, &QTimer::timeout, this, &OutlineWidget::advance);
+}
+
+void OutlineWidget::setZoom(int percent)
+{
+    zoom = percent / 100.0;
+    updateGeometry();
+    update();
 }
 
 QSize OutlineWidget::sizeHint() const
 {
-    return (drawing.size * OutlineDrawing::scale).toSize();
+    return (drawing.size * OutlineDrawing::scale * zoom).toSize();
 }
 
 QSize OutlineWidget::minimumSizeHint() const
 {
-    return (drawing.size * scaleLeast).toSize();
-}
-
-void OutlineWidget::showEvent(QShowEvent *event)
-{
-    frames.start();
-    QWidget::showEvent(event);
+    return (drawing.size * scaleLeast * zoom).toSize();
 }
 
 void OutlineWidget::hideEvent(QHideEvent *event)
@@ -55,14 +56,24 @@ void OutlineWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void OutlineWidget::frame()
+void OutlineWidget::advance()
 {
+    if (!isVisible()) {
+        frames.stop();
+        return;
+    }
     for (const int item : lights.advance(EventRecorder::sinceStart()))
         update(drawnArea(drawing.items.at(item)));
     if (lights.latest() != latestName) {
         latestName = lights.latest();
         emit latestLitChanged(latestName);
     }
+    // A light held for a while is looked at again when it starts to fade.
+    const int due = lights.nextChange();
+    if (due < 0)
+        frames.stop();
+    else
+        frames.start(std::max(due, 16));
 }
 
 QRect OutlineWidget::drawnArea(const OutlineDrawing::Item &item) const
