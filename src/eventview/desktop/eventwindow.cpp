@@ -373,7 +373,7 @@ void EventWindow::announce()
 void EventWindow::refreshCode()
 {
     state->refreshed();
-    if (places->isVisible()) {
+    if (places->isVisibleTo(this)) {
         const QString placesText = eventSession.stateTable().places().replace(QStringLiteral("), "), QStringLiteral(")\n"));
         if (places->toPlainText() != placesText)
             places->setPlainText(placesText);
