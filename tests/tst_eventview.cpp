@@ -78,6 +78,8 @@ private slots:
     void codeOfTheEventJustRunLightsWhatChanged();
     void codeWhileHeldIsTheNextThenTheOneStepped();
     void codeOfTheSelectedRowIsShown();
+    void chosenRowIsShownUntilThePlayerActs_data();
+    void chosenRowIsShownUntilThePlayerActs();
     void codeOfAFormBuiltWithoutItSaysSo();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
     void stateShowsEveryValueAndWhatTheEventChanged();
@@ -86,11 +88,16 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void heldBarMovesRunAsTheyWereMade_data();
+    void heldBarMovesRunAsTheyWereMade();
     void screenReaderIsToldWhatThePlayerDid_data();
     void screenReaderIsToldWhatThePlayerDid();
     void lightIsHeldThenFades_data();
     void lightIsHeldThenFades();
     void nextLookIsDueWhenTheFirstLightFades();
+    void lightStaysWhileTheGameIsHeld();
+    void chickenLightsWhereItWasHit_data();
+    void chickenLightsWhereItWasHit();
     void outlineLightsTheControlWholeOnTheScreen_data();
     void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
@@ -194,7 +201,7 @@ void EventViewTest::everyBindingOfTheLayoutHasARow()
     const EventSession session(*game);
     QStringList rows;
     for (int row = 0; row < session.rowCount(); ++row)
-        rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source),
+        rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source).section(QStringLiteral(" – "), 0, 0),
                                                   session.cell(row, EventSession::Event),
                                                   session.cell(row, EventSession::Handler)));
     QCOMPARE(rows, bindings);
@@ -318,20 +325,28 @@ void EventViewTest::shownLinesStayAsTheyWere()
 void EventViewTest::rateIsTheLastSecondsCalls_data()
 {
     QTest::addColumn<QList<int>>("clicks");
+    // Refreshes a millisecond apart after each reading, as a row chosen or a button
+    // pressed makes them.
+    QTest::addColumn<int>("between");
     QTest::addColumn<QStringList>("rates");
     // Clicks before each of the readings, a quarter of a second apart, and the rate read
     // from the fifth on, when a whole second lies behind.
-    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40}
+    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40} << 0
                             << QStringList{"160", "160", "160", "160", "160", "160", "160", "160"};
-    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0}
+    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0} << 0
                                          << QStringList{"100", "0", "0", "0", "0"};
-    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20}
+    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20} << 0
                                   << QStringList{"320", "260", "200", "140", "80"};
+    QTest::newRow("a burst, then quick refreshes") << QList<int>{0, 100, 0, 0, 0, 0, 0} << 6
+                                                   << QStringList{"100", "0", "0"};
+    QTest::newRow("steady, quick refreshes") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40} << 6
+                                             << QStringList{"160", "160", "160", "160"};
 }
 
 void EventViewTest::rateIsTheLastSecondsCalls()
 {
     QFETCH(QList<int>, clicks);
+    QFETCH(int, between);
     QFETCH(QStringList, rates);
     EventSession session(*game);
     constexpr qint64 quarter = EventSession::refreshMilliseconds * qint64(1000000);
@@ -343,6 +358,8 @@ void EventViewTest::rateIsTheLastSecondsCalls()
         session.refresh(start + reading * quarter);
         if (reading >= 4)
             read.append(session.cell(1, EventSession::Rate));
+        for (int refresh = 1; refresh <= between; ++refresh)
+            session.refresh(start + reading * quarter + refresh * qint64(1000000));
     }
     QCOMPARE(read, rates);
 }
@@ -403,44 +420,64 @@ QStringList EventViewTest::litLines(const EventSession &session)
 void EventViewTest::codeOfTheEventJustRunLightsWhatChanged_data()
 {
     QTest::addColumn<QStringList>("actions");
+    // Milliseconds after the last action when the view is refreshed.
+    QTest::addColumn<int>("later");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("functions");
     QTest::addColumn<QStringList>("lit");
-    QTest::newRow("Start") << QStringList{"Start"} << "Zuletzt ausgeführt: Button1 – OnClick – Button1Click"
-                           << QStringList{"Button1Click"}
-                           << QStringList{"Button1->setEnabled(false);", "Button2->setEnabled(true);", "Timer1->setEnabled(true);"};
+    QTest::addColumn<QStringList>("glosses");
+    const QString start = "Zuletzt ausgeführt: Button1 – „... und Los geht's!!!“ – OnClick – Button1Click";
+    const QStringList startLit{"Button1->setEnabled(false);", "Button2->setEnabled(true);", "Timer1->setEnabled(true);"};
+    const QStringList startGlosses{"Knopf „... und Los geht's!!!“ wird gesperrt", "Knopf „OK - fertsch!!!“ wird freigegeben",
+                                   "Zeitgeber Timer1 wird eingeschaltet"};
+    QTest::newRow("Start") << QStringList{"Start"} << 0 << start << QStringList{"Button1Click"} << startLit << startGlosses;
     // The helper below the handler, lit where it assigned, and the call that passed it
     // the chicken.
-    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
+    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"} << 0 << "Zuletzt ausgeführt: Image7 – Huhn 7 – OnClick – Image7Click"
                            << QStringList{"Image7Click", "hit"}
                            << QStringList{"hit(*this, Image7);", "target->setVisible(false);", "++HitCount;",
-                                          "form.Edit1->setText(QString::number(HitCount));"};
-    QTest::newRow("a click before Start") << QStringList{"Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
-                                          << QStringList{"Image7Click", "hit"} << QStringList();
-    QStringList jumps;
-    for (int image = 1; image <= 18; ++image)
+                                          "form.Edit1->setText(QString::number(HitCount));"}
+                           << QStringList{"Huhn 7 wird versteckt", "Huhn 7 wird versteckt", "HitCount wird 1", "Trefferzahl wird 1"};
+    QTest::newRow("a click before Start") << QStringList{"Huhn 7"} << 0 << "Zuletzt ausgeführt: Image7 – Huhn 7 – OnClick – Image7Click"
+                                          << QStringList{"Image7Click", "hit"} << QStringList() << QStringList();
+    QStringList jumps, jumped;
+    for (int image = 1; image <= 18; ++image) {
         jumps.append(QStringLiteral("scatter(Image%1);").arg(image));
+        jumped.append(QStringLiteral("Huhn %1 wird versetzt").arg(image));
+    }
     jumps << "target->setLeft(Random(680) + 10);" << "target->setTop(Random(490) + 10);";
-    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"
-                            << QStringList{"Timer1Timer", "scatter"} << jumps;
-    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << "Zuletzt ausgeführt: ScrollBar1 – OnChange – ScrollBar1Change"
+    jumped << "18 Hühner werden versetzt" << "18 Hühner werden versetzt";
+    // The player's click stays on show for a while, whatever ticks meanwhile.
+    QTest::newRow("a tick soon after Start") << QStringList{"Start", "Tick"} << 0 << start << QStringList{"Button1Click"}
+                                             << startLit << startGlosses;
+    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << EventSession::playerShownMilliseconds
+                            << "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer" << QStringList{"Timer1Timer", "scatter"}
+                            << jumps << jumped;
+    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << 0
+                                   << "Zuletzt ausgeführt: ScrollBar1 – Hühner-Geschwindigkeit – OnChange – ScrollBar1Change"
                                    << QStringList{"ScrollBar1Change"}
-                                   << QStringList{"Timer1->setInterval(ScrollBar1->position());"};
-    QTest::newRow("Stop") << QStringList{"Start", "Stop"} << "Zuletzt ausgeführt: Button2 – OnClick – Button2Click"
+                                   << QStringList{"Timer1->setInterval(ScrollBar1->position());"}
+                                   << QStringList{"Zeitgeber Timer1 tickt alle 1 ms"};
+    QTest::newRow("Stop") << QStringList{"Start", "Stop"} << 0 << "Zuletzt ausgeführt: Button2 – „OK - fertsch!!!“ – OnClick – Button2Click"
                           << QStringList{"Button2Click"}
-                          << QStringList{"BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"};
+                          << QStringList{"BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"}
+                          << QStringList{"Knopf „Wiederholen“ wird freigegeben", "Zeitgeber Timer1 wird ausgeschaltet"};
 }
 
 void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
 {
     QFETCH(QStringList, actions);
+    QFETCH(int, later);
     QFETCH(QString, title);
     QFETCH(QStringList, functions);
     QFETCH(QStringList, lit);
+    QFETCH(QStringList, glosses);
+    // Draws in which no chicken lands where it stood, across or down.
+    RandSeed(1);
     EventSession session(*game);
     for (const QString &action : actions)
         act(action);
-    session.refresh();
+    session.refresh(EventRecorder::sinceStart() + later * qint64(1000000));
     QCOMPARE(session.codeTitle(), title);
     QCOMPARE(session.code().functions, functions);
     // The program's own source, as built: the handler's definition first.
@@ -448,6 +485,7 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
     QVERIFY(session.takeCodeChange());
     QCOMPARE(litLines(session), lit);
+    QCOMPARE(session.changedLineGlosses(), glosses);
 }
 
 void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
@@ -455,20 +493,32 @@ void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
     EventSession session(*game);
     startAtFullSpeed();
     EventRecorder &recorder = session.recorder();
-    recorder.hold();
+    session.hold();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
     session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Timer1 – OnTimer – Timer1Timer"));
     QCOMPARE(session.code().functions, (QStringList{"Timer1Timer", "scatter"}));
     QCOMPARE(session.changedLines(), QList<int>());
-    recorder.step();
+    // A click waits behind the tick, and is shown next once the tick has run.
+    game->Image18->click();
+    int click = 0;
+    while (session.cell(click, EventSession::Handler) != u"Image18Click")
+        ++click;
+    QCOMPARE(session.waitingBindings(), (QList<int>{23, click}));
+    session.step();
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
-    QCOMPARE(session.changedLines().size(), 20);
-    // The next tick waits meanwhile: what ran stays shown until the next step.
+    QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Image18 – Huhn 18 – OnClick – Image18Click"));
+    QCOMPARE(session.waitingBindings().value(0), click);
+    session.step();
+    session.refresh();
+    // Nothing waits until the next tick falls due: what ran is shown, lit.
+    if (session.waitingBindings().isEmpty()) {
+        QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Image18 – Huhn 18 – OnClick – Image18Click"));
+        QCOMPARE(session.changedLines().size(), 4);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Timer1 – OnTimer – Timer1Timer"));
     // Nothing new since: the faces redraw nothing.
     QVERIFY(session.takeCodeChange());
     session.refresh();
@@ -487,7 +537,7 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
         ++row;
     session.select(row);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – OnClick – Image7Click"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – Huhn 7 – OnClick – Image7Click"));
     QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
     // The state as that call changed it, told the faces once.
     const StateTable &state = session.stateTable();
@@ -499,7 +549,35 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     QCOMPARE(told, (QStringList{"Image7.Visible", "Edit1.Text", "HitCount"}));
     session.select(-1);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – OnClick – Button2Click"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – „OK - fertsch!!!“ – OnClick – Button2Click"));
+}
+
+void EventViewTest::chosenRowIsShownUntilThePlayerActs_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("stillChosen");
+    QTest::newRow("a tick") << "Tick" << true;
+    QTest::newRow("a click") << "Huhn 7" << false;
+    QTest::newRow("Anhalten") << "Anhalten" << false;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << false;
+    QTest::newRow("Weiter") << "Weiter" << false;
+}
+
+void EventViewTest::chosenRowIsShownUntilThePlayerActs()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, stillChosen);
+    EventSession session(*game);
+    startAtFullSpeed();
+    if (action == u"Weiter")
+        session.hold();
+    session.refresh();
+    session.select(0);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Form1 – OnCreate – FormCreate"));
+    press(session, action);
+    session.refresh();
+    QCOMPARE(session.codeTitle().startsWith(u"Ausgewählt"), stillChosen);
 }
 
 void EventViewTest::codeOfAFormBuiltWithoutItSaysSo()
@@ -524,8 +602,12 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
     QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"}
                            << QStringList{"Image7.Visible false true → false", "Edit1.Text \"1\" \"0\" → \"1\"",
                                           "HitCount 1 0 → 1"};
-    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << QStringList{"Left, Top der Bilder 19 Bilder 18 Hühner versetzt"};
+    QTest::newRow("a tick") << QStringList{"Start", "Tick", "später"} << QStringList{"Positionen der Bilder 19 Bilder 18 Hühner versetzt"};
     QTest::newRow("the speed bar") << QStringList{"Speed 1"} << QStringList{"Timer1.Interval 1 1000 → 1"};
+    // A call shown after later ones changed some of its values again marks only those
+    // that are still as it left them.
+    QTest::newRow("Start chosen after Stop") << QStringList{"Start", "Stop", "Start gewählt"}
+                                             << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true"};
 }
 
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
@@ -537,7 +619,7 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
     QStringList names;
     for (int row = 0; row < state.rowCount(); ++row)
         names.append(state.cell(row, StateTable::Name));
-    QStringList expected{"Left, Top der Bilder"};
+    QStringList expected{"Positionen der Bilder"};
     for (int image = 1; image <= 18; ++image)
         expected.append(QStringLiteral("Image%1.Visible").arg(image));
     expected << "Image19.Visible" << "BitBtn1.Enabled" << "BitBtn2.Enabled" << "Button1.Enabled" << "Button2.Enabled"
@@ -547,9 +629,22 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
     expected.sort();
     QCOMPARE(names, expected);
 
-    for (const QString &action : actions)
-        act(action);
-    session.refresh();
+    qint64 later = 0;
+    for (const QString &action : actions) {
+        // After the player's own event has been on show; or Start's row chosen.
+        if (action == u"später") {
+            later = EventSession::playerShownMilliseconds * qint64(1000000);
+        } else if (action == u"Start gewählt") {
+            session.refresh();
+            int row = 0;
+            while (session.cell(row, EventSession::Handler) != u"Button1Click")
+                ++row;
+            session.select(row);
+        } else {
+            act(action);
+        }
+    }
+    session.refresh(EventRecorder::sinceStart() + later);
     QStringList marked;
     for (int row = 0; row < state.rowCount(); ++row) {
         if (state.isChanged(row))
@@ -700,6 +795,49 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     QCOMPARE(places(), heldPlaces);
 }
 
+void EventViewTest::heldBarMovesRunAsTheyWereMade_data()
+{
+    // How the game goes on after three moves of the speed bar, each a step less, and the
+    // log's lines then.
+    QTest::addColumn<QString>("goOn");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList apart{"ScrollBar1Change: Intervall 1000 → 499 ms", "ScrollBar1Change: Intervall 499 → 498 ms",
+                            "ScrollBar1Change: Intervall 498 → 497 ms"};
+    // Run between two readings, they share a line, which says what they did together.
+    const QStringList together{"ScrollBar1Change ×3: Intervall 1000 → 497 ms"};
+    QTest::newRow("live") << QString() << together;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << apart;
+    QTest::newRow("Weiter") << "Weiter" << together;
+}
+
+void EventViewTest::heldBarMovesRunAsTheyWereMade()
+{
+    QFETCH(QString, goOn);
+    QFETCH(QStringList, lines);
+    EventSession session(*game);
+    EventRecorder &recorder = session.recorder();
+    session.refresh();
+    if (!goOn.isEmpty())
+        session.hold();
+    game->ScrollBar1->setFocus();
+    for (int move = 0; move < 3; ++move)
+        QTest::keyClick(game->ScrollBar1, Qt::Key_Up);
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    for (int move = 0; move < 3 && goOn == u"Einzelschritt"; ++move)
+        press(session, goOn);
+    if (goOn == u"Weiter")
+        press(session, goOn);
+    QStringList logged;
+    const EventRecorder::Batch batch = session.refresh();
+    for (quint64 index = batch.first; index < batch.end; ++index) {
+        const EventRecorder::Entry &entry = recorder.entry(index);
+        logged.append(session.words().logLine(entry).section(QStringLiteral("  "), 4));
+    }
+    QCOMPARE(logged.join(u'|').replace(QStringLiteral("  "), QStringLiteral(": ")), lines.join(u'|'));
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    QCOMPARE(game->Timer1->interval(), 497);
+}
+
 void EventViewTest::press(EventSession &session, const QString &action)
 {
     if (action == u"Anhalten")
@@ -805,6 +943,68 @@ void EventViewTest::nextLookIsDueWhenTheFirstLightFades()
     QCOMPARE(lights.advance(seen + later * 1000000).size(), 1);
     // The light seen later fades later; the first one is due first.
     QCOMPARE(lights.nextChange(), int(OutlineDrawing::holdMilliseconds - later));
+}
+
+void EventViewTest::lightStaysWhileTheGameIsHeld()
+{
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const qint64 seen = EventRecorder::sinceStart();
+    constexpr qint64 long_ = 10'000'000'000;
+    game->Image9->click();
+    const QList<int> lit = lights.advance(seen);
+    QCOMPARE(lit.size(), 1);
+    session.hold();
+    lights.advance(seen + long_);
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels);
+    QCOMPARE(lights.nextChange(), -1);
+    // Once the game goes on, the light is held for its moment and fades.
+    session.resume();
+    lights.advance(seen + long_ + (OutlineDrawing::holdMilliseconds + 75) * qint64(1000000));
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels - 1);
+}
+
+void EventViewTest::chickenLightsWhereItWasHit_data()
+{
+    // Milliseconds after the light was seen, and whether the drawing places the chicken
+    // where it was hit, or else where it is now.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("whereHit");
+    QTest::newRow("lit") << 0 << true;
+    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << true;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << false;
+}
+
+void EventViewTest::chickenLightsWhereItWasHit()
+{
+    QFETCH(int, after);
+    QFETCH(bool, whereHit);
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const auto shown = [this] {
+        return QRectF(game->Image7->geometry().translated(game->Image7->container()->mapTo(game.get(), QPoint())));
+    };
+    int item = 0;
+    while (session.drawing().items.at(item).name != QLatin1String("Image7"))
+        ++item;
+    QCOMPARE(lights.place(item), shown());
+    startAtFullSpeed();
+    act("Tick");
+    const QRectF hit = shown();
+    QVERIFY(hit != session.drawing().items.at(item).place);
+    game->Image7->click();
+    QCOMPARE(int(HitCount), 1);
+    act("Tick");
+    QVERIFY(shown() != hit);
+    const qint64 seen = EventRecorder::sinceStart();
+    QVERIFY(lights.advance(seen).contains(item));
+    lights.advance(seen + after * qint64(1000000));
+    QCOMPARE(lights.place(item), whereHit ? hit : shown());
+    // A control that does not move stays where the layout put it.
+    int button = 0;
+    while (session.drawing().items.at(button).name != QLatin1String("Button1"))
+        ++button;
+    QCOMPARE(lights.place(button), session.drawing().items.at(button).place);
 }
 
 void EventViewTest::outlineLightsTheControlWholeOnTheScreen_data()

@@ -14,11 +14,14 @@
 ControlState::ControlState(const LayoutOutline &outline)
 {
     const QList<LayoutOutline::Control> &controls = outline.controls();
+    imageLefts.fill(-1, controls.size());
     for (int index = 0; index < controls.size(); ++index) {
         const QObject *object = controls.at(index).object;
         if (qobject_cast<const TImage *>(object) && imageControls.size() < mostImages) {
             const int image = int(imageControls.size());
             imageControls.append(index);
+            if (valueList.size() + 2 <= mostValues)
+                imageLefts[index] = int(valueList.size());
             watch(object, Kind::ImageLeft, index, image);
             watch(object, Kind::ImageTop, index, image);
             watch(object, Kind::ImageVisible, index, image);
@@ -116,13 +119,15 @@ void ControlState::compare(const Values &before, const Values &after, Effect &ef
             continue;
         const WatchedValue &watched = valueList[index];
         const quint64 image = watched.image >= 0 ? quint64(1) << watched.image : 0;
-        if (watched.kind == Kind::ImageLeft || watched.kind == Kind::ImageTop) {
-            effect.moved |= image;
+        if (watched.kind == Kind::ImageLeft) {
+            effect.movedLeft |= image;
+        } else if (watched.kind == Kind::ImageTop) {
+            effect.movedTop |= image;
         } else if (watched.kind == Kind::ImageVisible) {
             (after[index] ? effect.shown : effect.hidden) |= image;
         } else if (effect.changeCount < Effect::changesKept) {
             effect.changes[effect.changeCount++] = {quint16(index), before[index], after[index]};
-        } else if (watched.kind != Kind::Variable && effect.changesLost < std::numeric_limits<quint8>::max()) {
+        } else if (effect.changesLost < std::numeric_limits<quint8>::max()) {
             ++effect.changesLost;
         }
     }

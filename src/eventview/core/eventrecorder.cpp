@@ -4,7 +4,10 @@
 #include "eventrecorder.h"
 
 #include "layoutoutline.h"
+#include "tscrollbar.h"
 #include "ttimer.h"
+
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +24,7 @@ EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &c
     , ring(kept + headroom)
     , latest(outline.bindings().size())
     , raised(outline.controls().size())
+    , raisedAt(outline.controls().size())
 {
     const QList<LayoutOutline::Binding> &list = outline.bindings();
     for (int index = 0; index < list.size(); ++index) {
@@ -90,6 +94,9 @@ void EventRecorder::finish(int binding)
     --depth;
     if (depth >= deepest || binding < 0)
         return;
+    const int control = bindingControl[binding];
+    if (const int left = controlState.leftOf(control); left >= 0)
+        raisedAt[size_t(control)] = QPoint(before[depth][left], before[depth][left + 1]);
     Effect effect;
     controlState.read(after);
     controlState.compare(before[depth], after, effect);
@@ -109,7 +116,7 @@ void EventRecorder::append(int binding, const Effect &effect, qint64 started, qi
         if (newest.binding == binding && !newest.stepped) {
             ++newest.repeat;
             newest.ended = ended;
-            newest.effect = effect;
+            newest.effect.merge(effect);
             return;
         }
     }
@@ -136,16 +143,31 @@ void EventRecorder::wait(const EventCall &call, int binding)
         if (std::any_of(waiting.cbegin(), waiting.cend(), same))
             return;
     }
-    waiting.push_back({call, binding});
+    const auto *bar = qobject_cast<const TScrollBar *>(call.sender);
+    waiting.push_back({call, binding, bar ? bar->position() : 0});
 }
 
+// A held change of a scroll bar runs with the bar where it was moved to then, as it
+// would have run at once: its handler reads the bar's position. Meanwhile the bar shows
+// that place, and then the place the player left it at again, each without a change of
+// its own.
 bool EventRecorder::deliver(const Waiting &waiter)
 {
     if (!waiter.call.source->raisesEvents())
         return false;
+    auto *bar = qobject_cast<TScrollBar *>(waiter.call.sender);
+    const int left = bar ? bar->position() : 0;
+    if (bar) {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(waiter.position);
+    }
     begin();
     waiter.call.deliver();
     finish(waiter.binding);
+    if (bar) {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(left);
+    }
     return true;
 }
 
@@ -191,4 +213,14 @@ int EventRecorder::nextWaiting() const
             return waiter.binding;
     }
     return -1;
+}
+
+QList<int> EventRecorder::waitingBindings() const
+{
+    QList<int> bindings;
+    for (const Waiting &waiter : waiting) {
+        if (waiter.call.source->raisesEvents())
+            bindings.append(waiter.binding);
+    }
+    return bindings;
 }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 
 #include <array>
 #include <utility>
@@ -38,7 +39,7 @@ public:
         qint64 ended = 0;
         // An index into the outline's bindings.
         int binding = -1;
-        // What the last of them changed.
+        // What they changed together.
         Effect effect;
         // Whether a step ran it, while the form was held.
         bool stepped = false;
@@ -89,6 +90,8 @@ public:
     // of them, one for each control, for whoever reads them without a call.
     quint64 latestRaised(int control) const { return raised[control]; }
     const std::vector<quint64> &latestRaisedAll() const { return raised; }
+    // Where an image of the outline was (its Left and Top) when it last raised an event.
+    QPoint latestRaisedAt(int control) const { return raisedAt[size_t(control)]; }
 
     // Holds the form between two events: handlers wait, in order, and a timer's ticks
     // wait as one, as the ticks of a busy program do.
@@ -104,12 +107,16 @@ public:
     quint64 heldAfter() const { return heldAt; }
     // The binding of the event a step would run, -1 where none waits.
     int nextWaiting() const;
+    // The bindings of the events that wait, in the order they will run.
+    QList<int> waitingBindings() const;
 
 private:
     struct Waiting
     {
         EventCall call;
         int binding;
+        // A scroll bar's position when it raised the call.
+        int position;
     };
 
     int bindingOf(const EventCall &call) const;
@@ -131,6 +138,7 @@ private:
 
     std::vector<std::pair<quint64, Effect>> latest;
     std::vector<quint64> raised;
+    std::vector<QPoint> raisedAt;
 
     // Readings before the handlers that run, one inside another where a handler waits in
     // an event loop of its own (an error box).

@@ -15,7 +15,7 @@ EventSession::EventSession(const TForm &form)
     , wording(layout, controlState)
     , recording(layout, controlState)
     , outlineDrawing(layout)
-    , outlineLights(outlineDrawing, recording)
+    , outlineLights(outlineDrawing, recording, controlState)
     , handlerCode(layout, controlState)
     , formState(layout, controlState, wording)
 {
@@ -23,7 +23,7 @@ EventSession::EventSession(const TForm &form)
         Row row;
         row.source = dynamic_cast<const EventSource *>(layout.controls().at(binding.control).object);
         row.event = binding.eventIndex;
-        row.cells[Source] = layout.controls().at(binding.control).name;
+        row.cells[Source] = wording.controlTitle(binding.control);
         row.cells[Event] = binding.event;
         row.cells[Handler] = binding.handler;
         row.cells[Latest] = QStringLiteral("–");
@@ -69,15 +69,15 @@ void EventSession::close()
 
 EventRecorder::Batch EventSession::refresh(qint64 now)
 {
+    // Once taken, an entry holds no more calls: what is heard of it stays true.
+    const EventRecorder::Batch batch = recording.takeNew();
+    hearNewEntries();
     changed.clear();
     for (int binding = 0; binding < rows.size(); ++binding) {
         if (refreshRow(rows[binding], binding, now))
             changed.append(binding);
     }
-    refreshCode();
-    // Once taken, an entry holds no more calls: what is heard of it stays true.
-    const EventRecorder::Batch batch = recording.takeNew();
-    hearNewEntries();
+    refreshCode(now);
     return batch;
 }
 
@@ -125,6 +125,11 @@ void EventSession::hearNewEntries()
             hear(QStringLiteral("Einzelschritt: %1").arg(said));
         else if (playerBindings.at(entry.binding))
             hear(said);
+        if (playerBindings.at(entry.binding)) {
+            playerEntry = index;
+            playerAt = entry.ended;
+            playerCall = entry.number + entry.repeat - 1;
+        }
     }
     heardUpTo = recording.written();
 }
@@ -147,32 +152,45 @@ QStringList EventSession::takeAnnouncements(qint64 now)
 void EventSession::select(int row)
 {
     selectedRow = row >= 0 && row < rows.size() ? row : -1;
+    selectedAfter = playerCall;
 }
 
-void EventSession::refreshCode()
+void EventSession::refreshCode(qint64 now)
 {
+    if (playerCall > selectedAfter)
+        selectedRow = -1;
     int binding = -1;
     quint64 number = 0;
     Effect effect;
     QString why;
+    const auto show = [&](quint64 entryIndex) {
+        const EventRecorder::Entry &entry = recording.entry(entryIndex);
+        binding = entry.binding;
+        number = entry.number + entry.repeat - 1;
+        effect = entry.effect;
+        why = QStringLiteral("Zuletzt ausgeführt");
+    };
     if (selectedRow >= 0) {
         binding = selectedRow;
         number = recording.latestNumber(binding);
         effect = recording.latestEffect(binding);
         why = QStringLiteral("Ausgewählt");
-    } else if (recording.isHeld() && recording.latestCall() <= recording.heldAfter() && recording.nextWaiting() >= 0) {
+    } else if (recording.isHeld() && recording.nextWaiting() >= 0) {
         binding = recording.nextWaiting();
         why = QStringLiteral("Als Nächstes");
+    } else if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
+               && recording.readable(playerEntry)) {
+        show(playerEntry);
     } else if (recording.written() > 0) {
-        const EventRecorder::Entry &latest = recording.entry(recording.written() - 1);
-        binding = latest.binding;
-        number = recording.latestNumber(binding);
-        effect = latest.effect;
-        why = QStringLiteral("Zuletzt ausgeführt");
+        show(recording.written() - 1);
     }
-    formState.refresh(effect);
+    formState.refresh(effect, number == recording.latestCall());
 
-    const QString newTitle = binding < 0 ? QStringLiteral("Noch kein Ereignis.") : QStringLiteral("%1: %2").arg(why, wording.binding(binding));
+    QString newTitle = QStringLiteral("Noch kein Ereignis.");
+    if (binding >= 0) {
+        const LayoutOutline::Binding &bound = layout.bindings().at(binding);
+        newTitle = QStringLiteral("%1: %2 – %3 – %4").arg(why, wording.controlTitle(bound.control), bound.event, bound.handler);
+    }
     const bool newBinding = binding != shownBinding;
     codeNew = codeNew || newTitle != title || newBinding;
     title = newTitle;
@@ -188,9 +206,17 @@ void EventSession::refreshCode()
     // The lines lit are worked out anew only where the call shown changed otherwise than
     // the one before: a timer's ticks at 1 ms each move the same chickens.
     if (newBinding || (number != 0) != (shownNumber != 0) || effect != shownEffect) {
-        QList<int> newLit = number ? handlerCode.changedLines(listing, effect) : QList<int>();
-        codeNew = codeNew || newLit != lit;
+        QList<int> newLit;
+        QStringList newGlosses;
+        if (number) {
+            for (const HandlerCode::LitLine &line : handlerCode.changedLines(listing, effect)) {
+                newLit.append(line.line);
+                newGlosses.append(wording.gloss(line.values, effect));
+            }
+        }
+        codeNew = codeNew || newLit != lit || newGlosses != glosses;
         lit = std::move(newLit);
+        glosses = std::move(newGlosses);
     }
     shownNumber = number;
     shownEffect = effect;
@@ -199,11 +225,22 @@ void EventSession::refreshCode()
 bool EventSession::refreshRow(Row &row, int binding, qint64 now)
 {
     const quint64 count = row.source ? row.source->callCount(row.event) : 0;
-    row.history[row.taken % Row::samples] = {now, count};
-    ++row.taken;
-    const auto &oldest = row.history[row.taken < Row::samples ? 0 : row.taken % Row::samples];
-    const qint64 span = now - oldest.first;
-    const quint64 rate = span > 0 ? quint64(std::llround(double(count - oldest.second) * 1e9 / double(span))) : 0;
+    if (row.taken == 0 || now - row.history[(row.taken - 1) % Row::samples].first >= Row::sampleGap)
+        row.history[row.taken++ % Row::samples] = {now, count};
+    // The calls since the newest count taken a second or more ago, or else since the
+    // oldest.
+    constexpr qint64 second = 1'000'000'000;
+    const int kept = std::min(row.taken, Row::samples);
+    auto since = row.history[(row.taken - kept) % Row::samples];
+    for (int back = 1; back <= kept; ++back) {
+        const auto &sample = row.history[(row.taken - back) % Row::samples];
+        if (now - sample.first >= second) {
+            since = sample;
+            break;
+        }
+    }
+    const qint64 span = now - since.first;
+    const quint64 rate = span > 0 ? quint64(std::llround(double(count - since.second) * 1e9 / double(span))) : 0;
 
     std::array<QString, Columns> cells = row.cells;
     cells[Count] = EventWords::number(count);

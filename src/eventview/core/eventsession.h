@@ -59,15 +59,28 @@ public:
     EventRecorder::Batch refresh(qint64 now = EventRecorder::sinceStart());
     const QList<int> &changedRows() const { return changed; }
 
-    // Which handler's code is shown from the next refresh on: the selected row's, where
-    // one is (-1: none), or else, while held, the one that runs next until a step has
-    // run one; else the one that ran last.
+    // A player's own event stays on show in the code this long, however fast the timers
+    // tick meanwhile: their ticks are counted in the table, and the click, the class's
+    // own deed, stays to be read.
+    static constexpr int playerShownMilliseconds = 4000;
+
+    // Which handler's code is shown from the next refresh on: the chosen row's (-1:
+    // none, "Auswahl aufheben"), until the player raises an event or the game is held,
+    // stepped or let go on; else, while held, the one that runs next; else, while the
+    // game runs, the player's latest event for playerShownMilliseconds; else the one
+    // that ran last.
     void select(int row);
-    // "Zuletzt ausgeführt: Button1 – OnClick – Button1Click", "Als Nächstes: …", "Ausgewählt: …".
+    int selected() const { return selectedRow; }
+    // "Zuletzt ausgeführt: Button1 – „… und Los geht's!!!“ – OnClick – Button1Click",
+    // "Als Nächstes: …", "Ausgewählt: …".
     QString codeTitle() const { return title; }
     const HandlerCode::Listing &code() const { return listing; }
-    // The lines of code() that changed state in the call shown, none for the next.
+    // The lines of code() that changed state in the call shown, none for the next; and
+    // beside each, in the same order, what it did: "Huhn 7 wird versteckt".
     const QList<int> &changedLines() const { return lit; }
+    const QStringList &changedLineGlosses() const { return glosses; }
+    // While held, the events that wait, in the order they will run.
+    QList<int> waitingBindings() const { return recording.waitingBindings(); }
     // Whether the title, the code or its lit lines changed since the last time asked.
     bool takeCodeChange() { return std::exchange(codeNew, false); }
     const StateTable &stateTable() const { return formState; }
@@ -107,8 +120,10 @@ private:
         const EventSource *source = nullptr;
         int event = -1;
         quint64 latestShown = 0;
-        // The counts of the last second's refreshes, for the rate.
-        static constexpr int samples = 1000 / refreshMilliseconds + 1;
+        // Counts at least half a refresh apart, of the last second and a bit, for the
+        // rate: a refresh made in between (a row chosen, a button pressed) takes none.
+        static constexpr qint64 sampleGap = refreshMilliseconds * qint64(1000000) / 2;
+        static constexpr int samples = 2 * 1000 / refreshMilliseconds + 2;
         std::array<std::pair<qint64, quint64>, samples> history{};
         int taken = 0;
         std::array<QString, Columns> cells;
@@ -116,7 +131,7 @@ private:
 
     bool refreshRow(Row &row, int binding, qint64 now);
     // The handler shown and its lit lines, and the state as the call shown left it.
-    void refreshCode();
+    void refreshCode(qint64 now);
     // Hears the entries written since it last did, for takeAnnouncements.
     void hearNewEntries();
     void hear(const QString &line);
@@ -142,7 +157,14 @@ private:
     QString title;
     HandlerCode::Listing listing;
     QList<int> lit;
+    QStringList glosses;
     bool codeNew = false;
+    // The player's latest call when the row was chosen.
+    quint64 selectedAfter = 0;
+    // The entry of the player's latest event, and when it ended; none before one.
+    quint64 playerEntry = 0;
+    qint64 playerAt = -1;
+    quint64 playerCall = 0;
 
     // By binding: whether the player raises it.
     QList<bool> playerBindings;

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class ControlState;
 class EventRecorder;
 
 // Which controls of the drawing are lit, and how brightly, whoever draws them: a control
@@ -20,20 +21,26 @@ class EventRecorder;
 class OutlineLights
 {
 public:
-    // Lights drawing's items by the events recorder records; both must outlive it.
-    OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder);
+    // Lights drawing's items by the events recorder records, and places its images as
+    // controlState reads them; all must outlive it.
+    OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder, const ControlState &controlState);
 
     // Takes in which controls raised an event since the last advance and brings each
-    // light's level to now (nanoseconds since the start); returns the items whose level
-    // changed.
+    // light's level and each image's place to now (nanoseconds since the start); returns
+    // the items whose level or place changed.
     const QList<int> &advance(qint64 now);
 
     // OutlineDrawing::levels at the brightest, 0 unlit.
     int level(int item) const { return lights[size_t(item)].level; }
+    // Where an item is drawn: an image lit where it was when it raised its event (a
+    // chicken clicked lights where the player hit it, however it jumped since), unlit
+    // where it is now; any other control where the layout put it.
+    QRectF place(int item) const { return lights[size_t(item)].place; }
     // The name of the control that raised the latest event seen, "–" before any did.
     QString latest() const;
     // Milliseconds after the last advance until a level changes while no event comes: 0
-    // while a light fades (advance again at the next frame), -1 where none will.
+    // while a light fades (advance again at the next frame), -1 where none will (none
+    // fades while the game is held).
     int nextChange() const { return changeDue; }
 
 private:
@@ -42,10 +49,14 @@ private:
         quint64 seen = 0;
         qint64 litAt = -1;
         int level = 0;
+        QRectF place;
     };
+
+    QRectF placeNow(int item, bool lit) const;
 
     const OutlineDrawing &drawing;
     const EventRecorder &recorder;
+    const ControlState &controlState;
     std::vector<Light> lights;
     QList<int> changed;
     quint64 latestNumber = 0;

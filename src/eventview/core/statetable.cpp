@@ -40,7 +40,7 @@ StateTable::StateTable(const LayoutOutline &outline, const ControlState &control
         rows.append(row);
     }
     if (!places.values.isEmpty()) {
-        places.cells[Name] = QStringLiteral("Left, Top der Bilder");
+        places.cells[Name] = QStringLiteral("Positionen der Bilder");
         rows.prepend(places);
     }
     refresh(Effect());
@@ -72,10 +72,10 @@ QString StateTable::valueText(int watched, qint32 value) const
     }
 }
 
-void StateTable::refresh(const Effect &effect)
+void StateTable::refresh(const Effect &effect, bool newest)
 {
     controlState.read(readings);
-    // What the event changed: each watched value's readings before and after it.
+    // What the event changed: each watched value's values before and after it.
     QHash<int, std::pair<qint32, qint32>> made;
     for (int index = 0; index < effect.changeCount; ++index)
         made.insert(effect.changes[index].valueIndex, {effect.changes[index].before, effect.changes[index].after});
@@ -87,23 +87,24 @@ void StateTable::refresh(const Effect &effect)
         const ControlState::WatchedValue &first = controlState.watchedValues().at(row.values.first());
         if (isPlace(first.kind)) {
             Effect moved;
-            moved.moved = effect.moved;
-            marked = effect.moved != 0;
+            moved.movedLeft = newest ? effect.moved() : 0;
+            marked = moved.movedLeft != 0;
             cells[Value] = QStringLiteral("%1 Bilder").arg(row.values.size() / 2);
             cells[Change] = marked ? words.effect(moved) : QString();
         } else {
-            const int watched = row.values.first();
-            cells[Value] = valueText(watched, readings[watched]);
+            const int value = row.values.first();
+            cells[Value] = valueText(value, readings[value]);
             const quint64 bit = first.image >= 0 ? quint64(1) << first.image : 0;
             std::pair<qint32, qint32> change;
             if (first.kind == ControlState::Kind::ImageVisible && (effect.shown | effect.hidden) & bit) {
                 marked = true;
                 change = (effect.hidden & bit) ? std::pair{1, 0} : std::pair{0, 1};
-            } else if (made.contains(watched)) {
+            } else if (made.contains(value)) {
                 marked = true;
-                change = made.value(watched);
+                change = made.value(value);
             }
-            cells[Change] = marked ? QStringLiteral("%1 → %2").arg(valueText(watched, change.first), valueText(watched, change.second))
+            marked = marked && readings[value] == change.second;
+            cells[Change] = marked ? QStringLiteral("%1 → %2").arg(valueText(value, change.first), valueText(value, change.second))
                                    : QString();
         }
         if (cells == row.cells && marked == row.changed)

@@ -32,9 +32,11 @@ public:
     // Whether the event refresh was last given changed the row.
     bool isChanged(int row) const { return rows.at(row).changed; }
 
-    // Reads the readings now and marks what effect changed; the rows whose cells or marks
-    // changed are in changedRows().
-    void refresh(const Effect &effect);
+    // Reads the values now and marks what effect changed where the value still is as
+    // the call left it (a call shown long after it ran, a row chosen, marks none that
+    // a later call changed again); the images' places only where the call is the
+    // latest, newest. The rows whose cells or marks changed are in changedRows().
+    void refresh(const Effect &effect, bool newest = true);
     const QList<int> &changedRows() const { return changed; }
     // "Image1 (123, 45), Image2 (…)…": each image's place now.
     QString places() const;
@@ -42,7 +44,7 @@ public:
 private:
     struct Row
     {
-        // The watched readings it shows: one, or the images' Left and Top.
+        // The watched values it shows: one, or the images' Left and Top.
         QList<int> values;
         std::array<QString, Columns> cells;
         bool changed = false;
