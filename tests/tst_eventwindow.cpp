@@ -146,8 +146,8 @@ void EventWindowTest::stateIsBoldOnTheChangedRowsAlone()
     }
     QVERIFY(model);
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Its first tick a second later.
     act(QStringLiteral("Start"));
-    game->Timer1->setEnabled(false);
     view.refresh();
     const StateTable &formState = view.session().stateTable();
     int changed = 0;
@@ -160,7 +160,7 @@ void EventWindowTest::stateIsBoldOnTheChangedRowsAlone()
         }
     }
     // Start changes Button1, Button2 and Timer1: three rows far below the first three.
-    QVERIFY(changed >= 3);
+    QVERIFY2(changed >= 3, qPrintable(view.session().codeTitle()));
 }
 
 void EventWindowTest::changedRowsAreToldInTheirRuns_data()

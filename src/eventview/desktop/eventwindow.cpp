@@ -381,7 +381,7 @@ void EventWindow::refreshCode()
     if (!eventSession.takeCodeChange())
         return;
     codeTitle->setText(eventSession.codeTitle());
-    code->showListing(eventSession.code(), eventSession.changedLines());
+    code->showListing(eventSession.code(), eventSession.changedLines(), eventSession.changedLineGlosses());
     refreshMoment();
     // What the call changed in view, the first of it at least.
     for (int row = 0; row < eventSession.stateTable().rowCount(); ++row) {
@@ -404,7 +404,11 @@ void EventWindow::refreshMoment()
     }
     changes->setText(QStringLiteral("Geändert: %1").arg(changed.isEmpty() ? QStringLiteral("nichts") : changed.join(QStringLiteral(", "))));
     changes->setVisible(shown);
-    waiting->setVisible(false);
+    QStringList waits;
+    for (const int binding : eventSession.waitingBindings())
+        waits.append(eventSession.words().binding(binding));
+    waiting->setText(QStringLiteral("Es warten %1: %2").arg(waits.size()).arg(waits.join(QStringLiteral(", "))));
+    waiting->setVisible(shown && !waits.isEmpty());
 }
 
 void EventWindow::refreshLog()

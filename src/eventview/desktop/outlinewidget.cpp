@@ -62,8 +62,12 @@ void OutlineWidget::advance()
         frames.stop();
         return;
     }
-    for (const int item : lights.advance(EventRecorder::sinceStart()))
-        update(drawnArea(drawing.items.at(item)));
+    // A chicken moves when its light goes out: its old place is drawn anew too.
+    for (const int item : lights.advance(EventRecorder::sinceStart())) {
+        update(shownAreas.at(size_t(item)));
+        shownAreas[size_t(item)] = drawnArea(item);
+        update(shownAreas.at(size_t(item)));
+    }
     if (lights.latest() != latestName) {
         latestName = lights.latest();
         emit latestLitChanged(latestName);
@@ -76,9 +80,18 @@ void OutlineWidget::advance()
         frames.start(std::max(due, 16));
 }
 
-QRect OutlineWidget::drawnArea(const OutlineDrawing::Item &item) const
+void OutlineWidget::resizeEvent(QResizeEvent *event)
 {
-    const QRectF place = onWidget(item.place);
+    shownAreas.resize(size_t(drawing.items.size()));
+    for (int item = 0; item < drawing.items.size(); ++item)
+        shownAreas[size_t(item)] = drawnArea(item);
+    QWidget::resizeEvent(event);
+}
+
+QRect OutlineWidget::drawnArea(int index) const
+{
+    const OutlineDrawing::Item &item = drawing.items.at(index);
+    const QRectF place = onWidget(lights.place(index));
     QFont bold = font();
     bold.setBold(true);
     const QRect name = QFontMetrics(bold).boundingRect(place.toAlignedRect(), Qt::AlignCenter | Qt::TextDontClip, item.name);
@@ -87,9 +100,9 @@ QRect OutlineWidget::drawnArea(const OutlineDrawing::Item &item) const
 
 QRectF OutlineWidget::boxOf(const QString &control) const
 {
-    for (const OutlineDrawing::Item &item : drawing.items) {
-        if (item.name == control)
-            return onWidget(item.place);
+    for (int item = 0; item < drawing.items.size(); ++item) {
+        if (drawing.items.at(item).name == control)
+            return onWidget(lights.place(item));
     }
     return QRectF();
 }
@@ -110,9 +123,9 @@ void OutlineWidget::paintEvent(QPaintEvent *event)
     bold.setBold(true);
     for (int index = 0; index < drawing.items.size(); ++index) {
         const OutlineDrawing::Item &item = drawing.items.at(index);
-        if (!event->rect().intersects(drawnArea(item)))
+        if (!event->rect().intersects(drawnArea(index)))
             continue;
-        const QRectF place = onWidget(item.place);
+        const QRectF place = onWidget(lights.place(index));
         const int level = lights.level(index);
         painter.setPen(QPen(level ? light : line, level ? 2 : 1));
         QColor fill = light;

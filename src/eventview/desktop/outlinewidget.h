@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
 // A small drawing of the form, its controls at the places the layout gives them and
 // its timers in a row beneath, in which the control that raised an event lights up
 // and fades (OutlineLights); it is marked by its name too, not by colour alone. While a
@@ -44,12 +46,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QRectF onWidget(const QRectF &place) const;
     // Where an item is drawn on the widget: its box and line, and its name, which may be
     // wider than a small control's box.
-    QRect drawnArea(const OutlineDrawing::Item &item) const;
+    QRect drawnArea(int item) const;
 
     const OutlineDrawing &drawing;
     // A paint draws the lights as the latest frame saw them, so that what it draws is
@@ -58,4 +61,6 @@ private:
     QTimer frames;
     qreal zoom = 1;
     QString latestName;
+    // Where each item was drawn last.
+    std::vector<QRect> shownAreas;
 };
