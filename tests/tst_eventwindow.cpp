@@ -8,6 +8,7 @@
 #include "desktop/outlinewidget.h"
 #include "desktop/statemodel.h"
 #include "desktop/tablemodel.h"
+#include "desktop/windowplace.h"
 #include "eventview.h"
 #include "gamefixture.h"
 #include "testmain.h"
@@ -77,6 +78,8 @@ private slots:
     void placesKeepTheirName();
     void drawingLooksOnlyWhileALightChanges();
     void viewGoesBeforeTheControls();
+    void viewGoesBesideTheGame_data();
+    void viewGoesBesideTheGame();
 
 private:
     void act(const QString &action);
@@ -364,6 +367,33 @@ void EventWindowTest::viewGoesBeforeTheControls()
     game.reset();
     QCOMPARE(goneBeforeTheView, 0);
     QVERIFY(view.isNull());
+}
+
+void EventWindowTest::viewGoesBesideTheGame_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("game");
+    QTest::addColumn<QRect>("expected");
+    // The game framed, 988 x 643, at the layout's place, 256, 189, or where a smaller
+    // screen moves it to be whole.
+    const QRect stored(256, 189, 988, 643);
+    QTest::newRow("wide: to the right, as wanted") << QRect(0, 0, 2560, 1440) << stored << QRect(1244, 189, 700, 760);
+    QTest::newRow("full HD: to the right, narrower") << QRect(0, 0, 1920, 1080) << stored << QRect(1244, 189, 676, 760);
+    QTest::newRow("left only") << QRect(-900, 0, 2144, 900) << stored << QRect(-444, 140, 700, 760);
+    QTest::newRow("room on the right, more on the left") << QRect(-600, 0, 2460, 1080) << stored << QRect(-444, 189, 700, 760);
+    QTest::newRow("too small: the largest strip, on the left") << QRect(0, 0, 1280, 1024) << stored << QRect(0, 189, 256, 760);
+    QTest::newRow("1280 x 720: the strip on the left") << QRect(0, 0, 1280, 720) << QRect(256, 77, 988, 643) << QRect(0, 0, 256, 720);
+    QTest::newRow("1024 x 768: the band above") << QRect(0, 0, 1024, 768) << QRect(36, 125, 988, 643) << QRect(36, 0, 700, 125);
+    // Strips of 119 pixels at most: over the game, where it covers the least.
+    QTest::newRow("no strip: the corner covering least") << QRect(0, 0, 1100, 762) << QRect(6, 119, 988, 643) << QRect(620, 0, 480, 420);
+}
+
+void EventWindowTest::viewGoesBesideTheGame()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, game);
+    QFETCH(QRect, expected);
+    QCOMPARE(besideOf(game, screen, QSize(700, 760), QSize(480, 420)), expected);
 }
 
 ZIELFELD_TEST_MAIN(EventWindowTest)

@@ -95,6 +95,8 @@ EventWindow::EventWindow(const TForm &form)
     layout->addWidget(announcements);
     layout->addWidget(parts, 1);
     setCentralWidget(all);
+    // Smaller than its parts where the screen leaves it no more room beside the game.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetNoConstraint);
     makeButtons();
     makeZoomKeys();
     setZoom(ViewFacts::smallestZoom);
