@@ -101,6 +101,8 @@ EventWindow::EventWindow(const TForm &form)
     makeZoomKeys();
     setZoom(ViewFacts::smallestZoom);
 
+    // The keys start in the code: in the table, the first key would choose its first row.
+    code->setFocus();
     eventSession.startRefreshes([this] { refresh(); });
     refresh();
 }
