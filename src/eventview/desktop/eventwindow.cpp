@@ -396,17 +396,13 @@ void EventWindow::refreshCode()
     }
 }
 
-// What the call shown changed, and what waits, beside its code while presenting.
+// What the call shown changed, in the words beside its lit lines, which a narrow window
+// may leave out of sight, and what waits, below its code while presenting.
 void EventWindow::refreshMoment()
 {
     const bool shown = isPresenting();
-    QStringList changed;
-    const StateTable &formState = eventSession.stateTable();
-    for (int row = 0; shown && row < formState.rowCount(); ++row) {
-        if (formState.isChanged(row))
-            changed.append(QStringLiteral("%1: %2").arg(formState.cell(row, StateTable::Name), formState.cell(row, StateTable::Change)));
-    }
-    changes->setText(QStringLiteral("Geändert: %1").arg(changed.isEmpty() ? QStringLiteral("nichts") : changed.join(QStringLiteral(", "))));
+    const QStringList &glosses = eventSession.changedLineGlosses();
+    changes->setText(QStringLiteral("Geändert: %1").arg(glosses.isEmpty() ? QStringLiteral("nichts") : glosses.join(QStringLiteral("; "))));
     changes->setVisible(shown);
     QStringList waits;
     for (const int binding : eventSession.waitingBindings())
