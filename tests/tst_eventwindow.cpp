@@ -267,10 +267,22 @@ void EventWindowTest::presentingShowsTheMomentReadableFromTheBackRow()
     QTest::keyClick(&view, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(view.zoom(), ViewFacts::smallestZoom);
 
+    act(QStringLiteral("Start"));
+    view.refresh();
+    QLabel *changes = nullptr;
+    for (auto *label : view.findChildren<QLabel *>()) {
+        if (label->text().startsWith(QStringLiteral("Geändert: ")))
+            changes = label;
+    }
+    QVERIFY(changes);
+    QVERIFY(!changes->isVisible());
     view.setPresenting(true);
     QVERIFY(code->isVisible());
     QVERIFY(!table->isVisible());
     QVERIFY(!log->isVisible());
+    // What Start changed, in the words beside its lit lines.
+    QVERIFY(changes->isVisible());
+    QCOMPARE(changes->text(), QStringLiteral("Geändert: %1").arg(view.session().changedLineGlosses().join(QStringLiteral("; "))));
     // Capitals on the screen at least 21 pixels tall, or a sixtieth of its width.
     const qreal capitals = QFontMetricsF(code->font()).capHeight() * view.devicePixelRatioF();
     const int wanted = std::max(21, int(view.screen()->geometry().width() * view.devicePixelRatioF()) / 60);
@@ -278,6 +290,7 @@ void EventWindowTest::presentingShowsTheMomentReadableFromTheBackRow()
     view.setPresenting(false);
     QVERIFY(table->isVisible());
     QVERIFY(log->isVisible());
+    QVERIFY(!changes->isVisible());
 }
 
 void EventWindowTest::windowIsAWindowToAssistiveTechnology()

@@ -322,6 +322,7 @@ void EventWindow::setPresenting(bool presentingNow)
         parts->widget(part)->setVisible(!presentingNow);
     if (presentingNow && zoomPercent < readableZoom())
         setZoom(readableZoom());
+    refreshMoment();
     refresh();
 }
 
