@@ -114,7 +114,7 @@ void EventWindow::makeButtons()
     auto *bar = addToolBar(ViewFacts::label(ViewFacts::Label::Title));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto add = [this, bar](ViewFacts::Label which) {
+    const auto add = [bar](ViewFacts::Label which) {
         QAction *action = bar->addAction(ViewFacts::label(which));
         // A tool bar's buttons take no mnemonic of their own.
         action->setShortcut(QKeySequence::mnemonic(action->text()));
