@@ -40,6 +40,7 @@ EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &c
     // Room enough for a click on every control and the ticks of every timer; more only
     // where a player drags the speed bar while the game is held.
     waiting.reserve(1024);
+    callsBeforeRecording = callsCounted;
     EventSource::setObserver(this);
 }
 
