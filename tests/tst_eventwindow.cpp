@@ -277,6 +277,7 @@ void EventWindowTest::presentingShowsTheMomentReadableFromTheBackRow()
     QVERIFY(changes);
     QVERIFY(!changes->isVisible());
     view.setPresenting(true);
+    QCOMPARE(code->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(code->isVisible());
     QVERIFY(!table->isVisible());
     QVERIFY(!log->isVisible());
@@ -288,6 +289,7 @@ void EventWindowTest::presentingShowsTheMomentReadableFromTheBackRow()
     const int wanted = std::max(21, int(view.screen()->geometry().width() * view.devicePixelRatioF()) / 60);
     QVERIFY2(capitals >= wanted, qPrintable(QStringLiteral("%1 px").arg(capitals)));
     view.setPresenting(false);
+    QCOMPARE(code->lineWrapMode(), QPlainTextEdit::NoWrap);
     QVERIFY(table->isVisible());
     QVERIFY(log->isVisible());
     QVERIFY(!changes->isVisible());

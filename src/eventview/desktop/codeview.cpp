@@ -177,7 +177,9 @@ void CodeView::paintEvent(QPaintEvent *event)
         const QTextBlock block = document()->findBlockByNumber(litNow.at(index));
         if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
             continue;
-        const QRectF line = block.layout()->lineAt(0).naturalTextRect().translated(
+        // After the line's end, where a wrapped line ends.
+        const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
+        const QRectF line = last.naturalTextRect().translated(
             blockBoundingGeometry(block).translated(contentOffset()).topLeft() + block.layout()->position());
         const QRectF room(line.right() + gap, line.top(), viewport()->width(), line.height());
         if (room.intersects(event->rect()))

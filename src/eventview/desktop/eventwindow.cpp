@@ -311,6 +311,8 @@ void EventWindow::setPresenting(bool presentingNow)
         presenting->setChecked(presentingNow);
     for (const int part : {0, 2, 3})
         parts->widget(part)->setVisible(!presentingNow);
+    // For a class the whole of each line, wrapped where the window is narrow.
+    code->setLineWrapMode(presentingNow ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     if (presentingNow && zoomPercent < readableZoom())
         setZoom(readableZoom());
     refreshMoment();
