@@ -104,11 +104,13 @@ def main(program):
 
 
 def cell(table, source, column):
-    """The text of the table's cell in the row of source, under the column's title."""
+    """The text of the table's cell in the row of source, under the column's title. A
+    source is named with what the class sees of it: "Button1 – „… und Los geht's!!!“"."""
     grid = table.queryTable()
     titles = [grid.getColumnDescription(index) for index in range(grid.nColumns)]
     for row in range(grid.nRows):
-        if grid.getAccessibleAt(row, 0).name == source:
+        name = grid.getAccessibleAt(row, 0).name
+        if name == source or name.startswith(source + " – "):
             return grid.getAccessibleAt(row, titles.index(column)).name
     raise AssertionError(f"no row of {source} among {grid.nRows}, columns {titles}")
 
@@ -117,12 +119,12 @@ def read_view(application):
     view = wait_for("the events view", lambda: next(
         (application.getChildAtIndex(index) for index in range(application.childCount)
          if application.getChildAtIndex(index).name == "Ereignisse – Zielfeld"), None))
-    for name in ("Anhalten", "Weiter", "Einzelschritt", "Protokoll speichern …", "Herkunft zeigen"):
+    for name in ("Anhalten", "Weiter", "Einzelschritt", "Protokoll speichern …", "Fensterskizze zeigen"):
         named(view, name)
     table = named(view, "Bindungen")
     wait_for("Start counted in the table", lambda: cell(table, "Button1", "Anzahl") == "1", 5)
     print("ok the events view reads, in German, its buttons and its table; Button1's row:",
-          cell(table, "Button1", "Behandler"), cell(table, "Button1", "Anzahl"), cell(table, "Button1", "Zuletzt"))
+          cell(table, "Button1", "Ereignisbehandler"), cell(table, "Button1", "Anzahl"), cell(table, "Button1", "Zuletzt"))
     status = named(view, "Läuft.")
     press(named(view, "Anhalten"))
     wait_for("the status held", lambda: status.name.startswith("Angehalten. Nächstes Ereignis: "), 5)
