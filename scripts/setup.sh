@@ -145,7 +145,15 @@ fi
 
 echo "Installing: ${missing[*]}"
 as_root=()
-[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    # A fresh Debian has sudo only where its installer was given no root password.
+    if ! command -v sudo >/dev/null; then
+        echo "Installing them needs root, and sudo is not installed: run this command again as root" \
+            "(su - first), or have root run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fetch_pinned

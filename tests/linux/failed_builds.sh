@@ -16,6 +16,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tried=0
 failures=0
+# Why each platform that was not tried was not.
+skipped=()
 
 # Runs the tests labelled LABEL in the broken copy and checks that BUILD alone ran:
 # try_platform LABEL BUILD.
@@ -47,16 +49,25 @@ done
 cmake -S "$copy" -B "$copy/build" -DBUILD_TESTING=ON -DZIELFELD_PACKAGING=OFF >"$work/configure.log" 2>&1 \
     || { echo "FAIL: the copy did not configure:"; tail -n 20 "$work/configure.log"; exit 1; }
 
-for platform in windows web; do
+# Each platform with the name its Qt goes by.
+for platform in windows:Windows web:WebAssembly; do
+    qt="Qt for ${platform#*:}" platform=${platform%:*}
     # shellcheck disable=SC2016  # for the inner shell
     bash -c 'source "$1" && [ -e "$qt_ready" ]' _ "$sources/scripts/$platform/paths.sh" || {
-        echo "SKIP for $platform: its Qt is not built (bash scripts/$platform.sh QTSVG_ARCHIVE builds it)"
+        skipped+=("$qt is not built (bash scripts/$platform.sh QTSVG_ARCHIVE QTTRANSLATIONS_ARCHIVE builds it)")
         continue
     }
     missing=$(bash "$sources/scripts/setup.sh" "$platform-test") \
-        || { echo "SKIP for $platform: $missing"; continue; }
+        || { skipped+=("for $platform: $missing"); continue; }
     tried=$((tried + 1))
     try_platform "$platform" "${platform}_build"
 done
-[ "$tried" -gt 0 ] || exit 77
+# One line, as a skip's reason is read.
+said=$(printf '%s; ' "${skipped[@]}")
+said=${said%; }
+if [ "$tried" -eq 0 ]; then
+    echo "SKIP: $said"
+    exit 77
+fi
+[ -z "$said" ] || echo "not tried: $said"
 exit $failures

@@ -10,6 +10,10 @@
 set -u
 windows=$1
 source "$(dirname "$0")/wine.sh"
+# ImageMagick and tesseract share each picture's work among as many threads as there
+# are cores, which wait for one another by spinning: where the other tests keep the
+# cores busy, each of the many reads below then took seconds more than one thread takes.
+export OMP_THREAD_LIMIT=1
 require_windows
 wine_ready
 unpack_zip
