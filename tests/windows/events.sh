@@ -40,10 +40,11 @@ shoot_view() {
     import -silent -window root "$work/root.png"
     convert "$work/root.png" -crop "${view_width}x${view_height}+$view_x+$view_y" +repage -resize 200% "$work/view.png"
 }
-# Button1's row as the view shows it; tesseract reads its 1 as ! or l at times.
+# Button1's row as the view shows it, its caption between its name and its event;
+# tesseract reads its 1 as ! or l at times.
 row() {
     shoot_view
-    tesseract "$work/view.png" - --psm 6 2>/dev/null | grep -oE 'Button[1lI!] *OnClick *Button *[1lI!] *Click *[0-9]+'
+    tesseract "$work/view.png" - --psm 6 2>/dev/null | grep -oE 'Button[1lI!].{0,40}OnClick *Button *[1lI!] *Click *[0-9]+'
 }
 # The rows of the buttons' events lie below the chickens' in the table: the mouse's
 # wheel turned over its first row, where tesseract finds it, brings them into view.
