@@ -33,8 +33,9 @@ test=(
     # a private X server and its tools, a headless Wayland compositor, the package's and
     # the licensing's checkers, and Python for the scripts that read the sources
     xvfb xauth xdotool x11-utils weston desktop-file-utils appstream lintian reuse python3
-    # a window manager that frames the windows, as a desktop does
-    openbox
+    # a window manager that frames the windows, as a desktop does, and what reads the
+    # screen of the events view for a class: its screenshot and the letters on it
+    openbox imagemagick tesseract-ocr
     # the desktop's accessibility bus with a client of it
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     # and the static analysis, of the sources and of the scripts
