@@ -37,6 +37,7 @@ private:
 
     void markLines(const QList<int> &lines, bool lit);
     int marginWidth() const;
+    void keepLitInView();
     void paintMargin(QPaintEvent *event);
 
     QString shownText;
