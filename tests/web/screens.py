@@ -24,14 +24,15 @@ from gamescreen import WING, Places  # noqa: E402
 
 class Device:
     """The page on a device's screen: the part of it the page is shown in and the whole
-    screen, in CSS pixels, its device pixels per CSS pixel, and touch."""
+    screen, in CSS pixels, its device pixels per CSS pixel, and touch; or, not mobile, a
+    desktop browser's window of that size, which keeps its scale whatever the page asks."""
 
-    def __init__(self, driver, shown, whole, ratio):
+    def __init__(self, driver, shown, whole, ratio, mobile=True):
         self.driver, self.ratio = driver, ratio
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": shown[0], "height": shown[1], "deviceScaleFactor": ratio, "mobile": True,
+            "width": shown[0], "height": shown[1], "deviceScaleFactor": ratio, "mobile": mobile,
             "screenWidth": whole[0], "screenHeight": whole[1]})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
     def window(self):
         """Where the window's client area is: its left and top in the page's layout, in
