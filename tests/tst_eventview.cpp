@@ -78,6 +78,8 @@ private slots:
     void codeOfTheEventJustRunLightsWhatChanged();
     void codeWhileHeldIsTheNextThenTheOneStepped();
     void codeOfTheSelectedRowIsShown();
+    void chosenRowIsShownUntilThePlayerActs_data();
+    void chosenRowIsShownUntilThePlayerActs();
     void codeOfAFormBuiltWithoutItSaysSo();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
     void stateShowsEveryValueAndWhatTheEventChanged();
@@ -86,9 +88,14 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void screenReaderIsToldWhatThePlayerDid_data();
+    void screenReaderIsToldWhatThePlayerDid();
     void lightIsHeldThenFades_data();
     void lightIsHeldThenFades();
     void nextLookIsDueWhenTheFirstLightFades();
+    void lightStaysWhileTheGameIsHeld();
+    void chickenLightsWhereItWasHit_data();
+    void chickenLightsWhereItWasHit();
     void outlineLightsTheControlWholeOnTheScreen_data();
     void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
@@ -106,6 +113,9 @@ private:
     // Does what a row of a table names: "Start", "Stop", "Huhn 7", "Speed 1", or waits
     // for the next "Tick" of the running game.
     void act(const QString &action);
+    // act(), or presses the view's "Anhalten", "Weiter" or "Einzelschritt", or closes it
+    // ("Schließen").
+    void press(EventSession &session, const QString &action);
     // The code's lines that session lights, each without its indentation.
     static QStringList litLines(const EventSession &session);
     quint64 calls(const EventSession &session) const;
@@ -189,7 +199,7 @@ void EventViewTest::everyBindingOfTheLayoutHasARow()
     const EventSession session(*game);
     QStringList rows;
     for (int row = 0; row < session.rowCount(); ++row)
-        rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source),
+        rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source).section(QStringLiteral(" – "), 0, 0),
                                                   session.cell(row, EventSession::Event),
                                                   session.cell(row, EventSession::Handler)));
     QCOMPARE(rows, bindings);
@@ -398,44 +408,62 @@ QStringList EventViewTest::litLines(const EventSession &session)
 void EventViewTest::codeOfTheEventJustRunLightsWhatChanged_data()
 {
     QTest::addColumn<QStringList>("actions");
+    // Milliseconds after the last action when the view is refreshed.
+    QTest::addColumn<int>("later");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("functions");
     QTest::addColumn<QStringList>("lit");
-    QTest::newRow("Start") << QStringList{"Start"} << "Zuletzt ausgeführt: Button1 – OnClick – Button1Click"
-                           << QStringList{"Button1Click"}
-                           << QStringList{"Button1->setEnabled(false);", "Button2->setEnabled(true);", "Timer1->setEnabled(true);"};
+    QTest::addColumn<QStringList>("glosses");
+    const QString start = "Zuletzt ausgeführt: Button1 – „... und Los geht's!!!“ – OnClick – Button1Click";
+    const QStringList startLit{"Button1->setEnabled(false);", "Button2->setEnabled(true);", "Timer1->setEnabled(true);"};
+    const QStringList startGlosses{"Knopf „... und Los geht's!!!“ wird gesperrt", "Knopf „OK - fertsch!!!“ wird freigegeben",
+                                   "Zeitgeber Timer1 wird eingeschaltet"};
+    QTest::newRow("Start") << QStringList{"Start"} << 0 << start << QStringList{"Button1Click"} << startLit << startGlosses;
     // The helper below the handler, lit where it assigned, and the call that passed it
     // the chicken.
-    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
+    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"} << 0 << "Zuletzt ausgeführt: Image7 – Huhn 7 – OnClick – Image7Click"
                            << QStringList{"Image7Click", "hit"}
                            << QStringList{"hit(*this, Image7);", "target->setVisible(false);", "++HitCount;",
-                                          "form.Edit1->setText(QString::number(HitCount));"};
-    QTest::newRow("a click before Start") << QStringList{"Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
-                                          << QStringList{"Image7Click", "hit"} << QStringList();
-    QStringList jumps;
-    for (int image = 1; image <= 18; ++image)
+                                          "form.Edit1->setText(QString::number(HitCount));"}
+                           << QStringList{"Huhn 7 wird versteckt", "Huhn 7 wird versteckt", "HitCount wird 1", "Trefferzahl wird 1"};
+    QTest::newRow("a click before Start") << QStringList{"Huhn 7"} << 0 << "Zuletzt ausgeführt: Image7 – Huhn 7 – OnClick – Image7Click"
+                                          << QStringList{"Image7Click", "hit"} << QStringList() << QStringList();
+    QStringList jumps, jumped;
+    for (int image = 1; image <= 18; ++image) {
         jumps.append(QStringLiteral("scatter(Image%1);").arg(image));
+        jumped.append(QStringLiteral("Huhn %1 wird versetzt").arg(image));
+    }
     jumps << "target->setLeft(Random(680) + 10);" << "target->setTop(Random(490) + 10);";
-    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"
-                            << QStringList{"Timer1Timer", "scatter"} << jumps;
-    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << "Zuletzt ausgeführt: ScrollBar1 – OnChange – ScrollBar1Change"
+    jumped << "18 Hühner werden versetzt" << "18 Hühner werden versetzt";
+    // The player's click stays on show for a while, whatever ticks meanwhile.
+    QTest::newRow("a tick soon after Start") << QStringList{"Start", "Tick"} << 0 << start << QStringList{"Button1Click"}
+                                             << startLit << startGlosses;
+    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << EventSession::playerShownMilliseconds
+                            << "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer" << QStringList{"Timer1Timer", "scatter"}
+                            << jumps << jumped;
+    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << 0
+                                   << "Zuletzt ausgeführt: ScrollBar1 – Hühner-Geschwindigkeit – OnChange – ScrollBar1Change"
                                    << QStringList{"ScrollBar1Change"}
-                                   << QStringList{"Timer1->setInterval(ScrollBar1->position());"};
-    QTest::newRow("Stop") << QStringList{"Start", "Stop"} << "Zuletzt ausgeführt: Button2 – OnClick – Button2Click"
+                                   << QStringList{"Timer1->setInterval(ScrollBar1->position());"}
+                                   << QStringList{"Zeitgeber Timer1 tickt alle 1 ms"};
+    QTest::newRow("Stop") << QStringList{"Start", "Stop"} << 0 << "Zuletzt ausgeführt: Button2 – „OK - fertsch!!!“ – OnClick – Button2Click"
                           << QStringList{"Button2Click"}
-                          << QStringList{"BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"};
+                          << QStringList{"BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"}
+                          << QStringList{"Knopf „Wiederholen“ wird freigegeben", "Zeitgeber Timer1 wird ausgeschaltet"};
 }
 
 void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
 {
     QFETCH(QStringList, actions);
+    QFETCH(int, later);
     QFETCH(QString, title);
     QFETCH(QStringList, functions);
     QFETCH(QStringList, lit);
+    QFETCH(QStringList, glosses);
     EventSession session(*game);
     for (const QString &action : actions)
         act(action);
-    session.refresh();
+    session.refresh(EventRecorder::sinceStart() + later * qint64(1000000));
     QCOMPARE(session.codeTitle(), title);
     QCOMPARE(session.code().functions, functions);
     // The program's own source, as built: the handler's definition first.
@@ -443,6 +471,7 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
     QVERIFY(session.takeCodeChange());
     QCOMPARE(litLines(session), lit);
+    QCOMPARE(session.changedLineGlosses(), glosses);
 }
 
 void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
@@ -450,20 +479,32 @@ void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
     EventSession session(*game);
     startAtFullSpeed();
     EventRecorder &recorder = session.recorder();
-    recorder.hold();
+    session.hold();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
     session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Timer1 – OnTimer – Timer1Timer"));
     QCOMPARE(session.code().functions, (QStringList{"Timer1Timer", "scatter"}));
     QCOMPARE(session.changedLines(), QList<int>());
-    recorder.step();
+    // A click waits behind the tick, and is shown next once the tick has run.
+    game->Image18->click();
+    int click = 0;
+    while (session.cell(click, EventSession::Handler) != u"Image18Click")
+        ++click;
+    QCOMPARE(session.waitingBindings(), (QList<int>{23, click}));
+    session.step();
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
-    QCOMPARE(session.changedLines().size(), 20);
-    // The next tick waits meanwhile: what ran stays shown until the next step.
+    QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Image18 – Huhn 18 – OnClick – Image18Click"));
+    QCOMPARE(session.waitingBindings().value(0), click);
+    session.step();
+    session.refresh();
+    // Nothing waits until the next tick falls due: what ran is shown, lit.
+    if (session.waitingBindings().isEmpty()) {
+        QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Image18 – Huhn 18 – OnClick – Image18Click"));
+        QCOMPARE(session.changedLines().size(), 4);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Timer1 – OnTimer – Timer1Timer"));
     // Nothing new since: the faces redraw nothing.
     QVERIFY(session.takeCodeChange());
     session.refresh();
@@ -482,10 +523,10 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
         ++row;
     session.select(row);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – OnClick – Image7Click"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – Huhn 7 – OnClick – Image7Click"));
     QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
     // The state as that call changed it, told the faces once.
-    const StateTable &state = session.state();
+    const StateTable &state = session.stateTable();
     QStringList told;
     for (const int changed : state.changedRows()) {
         if (state.isChanged(changed))
@@ -494,7 +535,35 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     QCOMPARE(told, (QStringList{"Image7.Visible", "Edit1.Text", "HitCount"}));
     session.select(-1);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – OnClick – Button2Click"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – „OK - fertsch!!!“ – OnClick – Button2Click"));
+}
+
+void EventViewTest::chosenRowIsShownUntilThePlayerActs_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("stillChosen");
+    QTest::newRow("a tick") << "Tick" << true;
+    QTest::newRow("a click") << "Huhn 7" << false;
+    QTest::newRow("Anhalten") << "Anhalten" << false;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << false;
+    QTest::newRow("Weiter") << "Weiter" << false;
+}
+
+void EventViewTest::chosenRowIsShownUntilThePlayerActs()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, stillChosen);
+    EventSession session(*game);
+    startAtFullSpeed();
+    if (action == u"Weiter")
+        session.hold();
+    session.refresh();
+    session.select(0);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Form1 – OnCreate – FormCreate"));
+    press(session, action);
+    session.refresh();
+    QCOMPARE(session.codeTitle().startsWith(u"Ausgewählt"), stillChosen);
 }
 
 void EventViewTest::codeOfAFormBuiltWithoutItSaysSo()
@@ -519,8 +588,12 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
     QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"}
                            << QStringList{"Image7.Visible false true → false", "Edit1.Text \"1\" \"0\" → \"1\"",
                                           "HitCount 1 0 → 1"};
-    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << QStringList{"Left, Top der Bilder 19 Bilder 18 Hühner versetzt"};
+    QTest::newRow("a tick") << QStringList{"Start", "Tick", "später"} << QStringList{"Positionen der Bilder 19 Bilder 18 Hühner versetzt"};
     QTest::newRow("the speed bar") << QStringList{"Speed 1"} << QStringList{"Timer1.Interval 1 1000 → 1"};
+    // A call shown after later ones changed some of its values again marks only those
+    // that are still as it left them.
+    QTest::newRow("Start chosen after Stop") << QStringList{"Start", "Stop", "Start gewählt"}
+                                             << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true"};
 }
 
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
@@ -528,11 +601,11 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
     QFETCH(QStringList, actions);
     QFETCH(QStringList, changed);
     EventSession session(*game);
-    const StateTable &state = session.state();
+    const StateTable &state = session.stateTable();
     QStringList names;
     for (int row = 0; row < state.rowCount(); ++row)
         names.append(state.cell(row, StateTable::Name));
-    QStringList expected{"Left, Top der Bilder"};
+    QStringList expected{"Positionen der Bilder"};
     for (int image = 1; image <= 18; ++image)
         expected.append(QStringLiteral("Image%1.Visible").arg(image));
     expected << "Image19.Visible" << "BitBtn1.Enabled" << "BitBtn2.Enabled" << "Button1.Enabled" << "Button2.Enabled"
@@ -542,9 +615,22 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
     expected.sort();
     QCOMPARE(names, expected);
 
-    for (const QString &action : actions)
-        act(action);
-    session.refresh();
+    qint64 later = 0;
+    for (const QString &action : actions) {
+        // After the player's own event has been on show; or Start's row chosen.
+        if (action == u"später") {
+            later = EventSession::playerShownMilliseconds * qint64(1000000);
+        } else if (action == u"Start gewählt") {
+            session.refresh();
+            int row = 0;
+            while (session.cell(row, EventSession::Handler) != u"Button1Click")
+                ++row;
+            session.select(row);
+        } else {
+            act(action);
+        }
+    }
+    session.refresh(EventRecorder::sinceStart() + later);
     QStringList marked;
     for (int row = 0; row < state.rowCount(); ++row) {
         if (state.isChanged(row))
@@ -695,6 +781,61 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     QCOMPARE(places(), heldPlaces);
 }
 
+void EventViewTest::press(EventSession &session, const QString &action)
+{
+    if (action == u"Anhalten")
+        session.hold();
+    else if (action == u"Weiter")
+        session.resume();
+    else if (action == u"Einzelschritt")
+        session.step();
+    else if (action == u"Schließen")
+        session.close();
+    else
+        act(action);
+}
+
+void EventViewTest::screenReaderIsToldWhatThePlayerDid_data()
+{
+    // What is done, and "Vorlesen N": the view refreshed and the screen reader's
+    // announcement taken N milliseconds after the first; each announcement's lines
+    // joined by " | ".
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("told");
+    const QString start = "Button1 – OnClick – Button1Click: Button1 gesperrt, Button2 freigegeben, Timer1 an";
+    const QString stop = "Button2 – OnClick – Button2Click: BitBtn1 freigegeben, Timer1 aus";
+    QTest::newRow("a click") << QStringList{"Start", "Vorlesen 0"} << QStringList{start};
+    QTest::newRow("never a tick") << QStringList{"Speed 1", "Start", "Tick", "Tick", "Vorlesen 0"}
+                                  << QStringList{"ScrollBar1 – OnChange – ScrollBar1Change: Intervall 1000 → 1 ms | " + start};
+    QTest::newRow("a click, then held at once") << QStringList{"Start", "Vorlesen 0", "Stop", "Anhalten", "Vorlesen 1000"}
+                                                << QStringList{start, stop + " | Angehalten."};
+    QTest::newRow("a held click stepped") << QStringList{"Anhalten", "Huhn 7", "Einzelschritt", "Weiter", "Vorlesen 0"}
+                                          << QStringList{"Angehalten. | Einzelschritt: Image7 – OnClick – Image7Click: keine Änderung | Weiter."};
+    QTest::newRow("a second's pause") << QStringList{"Start", "Vorlesen 0", "Stop", "Vorlesen 999", "Vorlesen 1000"}
+                                      << QStringList{start, QString(), stop};
+    QTest::newRow("the latest five") << QStringList{"Anhalten", "Weiter", "Anhalten", "Weiter", "Anhalten", "Weiter", "Vorlesen 0"}
+                                     << QStringList{"Weiter. | Angehalten. | Weiter. | Angehalten. | Weiter."};
+    QTest::newRow("nothing after closing") << QStringList{"Start", "Schließen", "Vorlesen 0"} << QStringList{QString()};
+}
+
+void EventViewTest::screenReaderIsToldWhatThePlayerDid()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, told);
+    EventSession session(*game);
+    const qint64 first = EventRecorder::sinceStart();
+    QStringList heard;
+    for (const QString &action : actions) {
+        if (action.startsWith(u"Vorlesen ")) {
+            session.refresh();
+            heard.append(session.takeAnnouncements(first + action.section(u' ', 1).toLongLong() * 1000000).join(" | "));
+        } else {
+            press(session, action);
+        }
+    }
+    QCOMPARE(heard, told);
+}
+
 void EventViewTest::lightIsHeldThenFades_data()
 {
     // Milliseconds after the look that saw a chicken's click, the light's level then and
@@ -719,16 +860,16 @@ void EventViewTest::lightIsHeldThenFades()
     OutlineLights &lights = session.lights();
     const qint64 seen = EventRecorder::sinceStart();
     // What was raised before the view opened lights nothing.
-    QVERIFY(lights.look(seen).isEmpty());
+    QVERIFY(lights.advance(seen).isEmpty());
     QCOMPARE(lights.latest(), QStringLiteral("–"));
     game->Image9->click();
     int item = 0;
     while (session.drawing().items.at(item).name != QLatin1String("Image9"))
         ++item;
-    QCOMPARE(lights.look(seen), QList<int>{item});
+    QCOMPARE(lights.advance(seen), QList<int>{item});
     QCOMPARE(lights.level(item), OutlineDrawing::levels);
     QCOMPARE(lights.latest(), QStringLiteral("Image9"));
-    QCOMPARE(lights.look(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
+    QCOMPARE(lights.advance(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
     QCOMPARE(lights.level(item), level);
     QCOMPARE(lights.nextChange(), next);
 }
@@ -740,11 +881,73 @@ void EventViewTest::nextLookIsDueWhenTheFirstLightFades()
     const qint64 seen = EventRecorder::sinceStart();
     constexpr qint64 later = 100;
     game->Image9->click();
-    lights.look(seen);
+    lights.advance(seen);
     game->Image10->click();
-    QCOMPARE(lights.look(seen + later * 1000000).size(), 1);
+    QCOMPARE(lights.advance(seen + later * 1000000).size(), 1);
     // The light seen later fades later; the first one is due first.
     QCOMPARE(lights.nextChange(), int(OutlineDrawing::holdMilliseconds - later));
+}
+
+void EventViewTest::lightStaysWhileTheGameIsHeld()
+{
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const qint64 seen = EventRecorder::sinceStart();
+    constexpr qint64 long_ = 10'000'000'000;
+    game->Image9->click();
+    const QList<int> lit = lights.advance(seen);
+    QCOMPARE(lit.size(), 1);
+    session.hold();
+    lights.advance(seen + long_);
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels);
+    QCOMPARE(lights.nextChange(), -1);
+    // Once the game goes on, the light is held for its moment and fades.
+    session.resume();
+    lights.advance(seen + long_ + (OutlineDrawing::holdMilliseconds + 75) * qint64(1000000));
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels - 1);
+}
+
+void EventViewTest::chickenLightsWhereItWasHit_data()
+{
+    // Milliseconds after the light was seen, and whether the drawing places the chicken
+    // where it was hit, or else where it is now.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("whereHit");
+    QTest::newRow("lit") << 0 << true;
+    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << true;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << false;
+}
+
+void EventViewTest::chickenLightsWhereItWasHit()
+{
+    QFETCH(int, after);
+    QFETCH(bool, whereHit);
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const auto shown = [this] {
+        return QRectF(game->Image7->geometry().translated(game->Image7->container()->mapTo(game.get(), QPoint())));
+    };
+    int item = 0;
+    while (session.drawing().items.at(item).name != QLatin1String("Image7"))
+        ++item;
+    QCOMPARE(lights.place(item), shown());
+    startAtFullSpeed();
+    act("Tick");
+    const QRectF hit = shown();
+    QVERIFY(hit != session.drawing().items.at(item).place);
+    game->Image7->click();
+    QCOMPARE(int(HitCount), 1);
+    act("Tick");
+    QVERIFY(shown() != hit);
+    const qint64 seen = EventRecorder::sinceStart();
+    QVERIFY(lights.advance(seen).contains(item));
+    lights.advance(seen + after * qint64(1000000));
+    QCOMPARE(lights.place(item), whereHit ? hit : shown());
+    // A control that does not move stays where the layout put it.
+    int button = 0;
+    while (session.drawing().items.at(button).name != QLatin1String("Button1"))
+        ++button;
+    QCOMPARE(lights.place(button), session.drawing().items.at(button).place);
 }
 
 void EventViewTest::outlineLightsTheControlWholeOnTheScreen_data()

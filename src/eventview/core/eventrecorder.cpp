@@ -16,11 +16,12 @@ const std::chrono::steady_clock::time_point programStart = std::chrono::steady_c
 
 } // namespace
 
-EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &state)
-    : state(state)
+EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &controlState)
+    : controlState(controlState)
     , ring(kept + headroom)
     , latest(outline.bindings().size())
     , raised(outline.controls().size())
+    , raisedAt(outline.controls().size())
 {
     const QList<LayoutOutline::Binding> &list = outline.bindings();
     for (int index = 0; index < list.size(); ++index) {
@@ -76,7 +77,7 @@ void EventRecorder::afterHandler(const EventCall &call)
 void EventRecorder::begin()
 {
     if (depth < deepest) {
-        state.read(before[depth]);
+        controlState.read(before[depth]);
         startedAt[depth] = sinceStart();
     }
     ++depth;
@@ -90,9 +91,12 @@ void EventRecorder::finish(int binding)
     --depth;
     if (depth >= deepest || binding < 0)
         return;
+    const int control = bindingControl[binding];
+    if (const int left = controlState.leftOf(control); left >= 0)
+        raisedAt[size_t(control)] = QPoint(before[depth][left], before[depth][left + 1]);
     Effect effect;
-    state.read(after);
-    state.compare(before[depth], after, effect);
+    controlState.read(after);
+    controlState.compare(before[depth], after, effect);
     append(binding, effect, startedAt[depth], sinceStart());
 }
 
@@ -103,17 +107,17 @@ void EventRecorder::append(int binding, const Effect &effect, qint64 started, qi
     raised[bindingControl[binding]] = number;
 
     // Calls of one binding, one after another, share an entry while the form runs, as
-    // long as it has not been read.
+    // long as it has not been read; a step's stays its own.
     if (!held && entriesWritten > readUpTo) {
         Entry &newest = ring[(entriesWritten - 1) % ring.size()];
-        if (newest.binding == binding) {
+        if (newest.binding == binding && !newest.stepped) {
             ++newest.repeat;
             newest.ended = ended;
             newest.effect = effect;
             return;
         }
     }
-    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, effect};
+    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, effect, held};
     ++entriesWritten;
 }
 
@@ -191,4 +195,14 @@ int EventRecorder::nextWaiting() const
             return waiter.binding;
     }
     return -1;
+}
+
+QList<int> EventRecorder::waitingBindings() const
+{
+    QList<int> bindings;
+    for (const Waiting &waiter : waiting) {
+        if (waiter.call.source->raisesEvents())
+            bindings.append(waiter.binding);
+    }
+    return bindings;
 }

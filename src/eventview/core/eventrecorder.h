@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 
 #include <array>
 #include <utility>
@@ -40,6 +41,8 @@ public:
         int binding = -1;
         // What the last of them changed.
         Effect effect;
+        // Whether a step ran it, while the form was held.
+        bool stepped = false;
     };
 
     // New entries since the last reading: [first, end) of every entry written, of which
@@ -59,8 +62,8 @@ public:
     // 1 ms in turn, write about a thousand entries in half a second.
     static constexpr quint64 headroom = 4096;
 
-    // Records the events of outline's bindings, reading state; both must outlive it.
-    EventRecorder(const LayoutOutline &outline, const ControlState &state);
+    // Records the events of outline's bindings, reading controlState; both must outlive it.
+    EventRecorder(const LayoutOutline &outline, const ControlState &controlState);
     // Stops watching; what waits is dropped, as the form may be gone (resume delivers it).
     ~EventRecorder();
     EventRecorder(const EventRecorder &) = delete;
@@ -87,6 +90,8 @@ public:
     // of them, one for each control, for whoever reads them without a call.
     quint64 latestRaised(int control) const { return raised[control]; }
     const std::vector<quint64> &latestRaisedAll() const { return raised; }
+    // Where an image of the outline was (its Left and Top) when it last raised an event.
+    QPoint latestRaisedAt(int control) const { return raisedAt[size_t(control)]; }
 
     // Holds the form between two events: handlers wait, in order, and a timer's ticks
     // wait as one, as the ticks of a busy program do.
@@ -102,6 +107,8 @@ public:
     quint64 heldAfter() const { return heldAt; }
     // The binding of the event a step would run, -1 where none waits.
     int nextWaiting() const;
+    // The bindings of the events that wait, in the order they will run.
+    QList<int> waitingBindings() const;
 
 private:
     struct Waiting
@@ -117,7 +124,7 @@ private:
     void append(int binding, const Effect &effect, qint64 started, qint64 ended);
     void wait(const EventCall &call, int binding);
 
-    const ControlState &state;
+    const ControlState &controlState;
     QHash<std::pair<const EventSource *, int>, int> bindings;
     QList<int> bindingControl;
     QList<bool> bindingTicks;
@@ -129,6 +136,7 @@ private:
 
     std::vector<std::pair<quint64, Effect>> latest;
     std::vector<quint64> raised;
+    std::vector<QPoint> raisedAt;
 
     // Readings before the handlers that run, one inside another where a handler waits in
     // an event loop of its own (an error box).

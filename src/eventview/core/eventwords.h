@@ -19,12 +19,18 @@ class LayoutOutline;
 class EventWords
 {
 public:
-    EventWords(const LayoutOutline &outline, const ControlState &state);
+    EventWords(const LayoutOutline &outline, const ControlState &controlState);
 
     // "Huhn 7 versteckt, Trefferzahl 4 → 5", "18 Hühner versetzt", "keine Änderung".
     QString effect(const Effect &effect) const;
     // "Timer1 – OnTimer – Timer1Timer".
     QString binding(int binding) const;
+    // A control as the class sees it: "Button1 – „… und Los geht's!!!“", "Image7 – Huhn 7",
+    // "Edit1 – Trefferzahl"; the name alone where nothing says more.
+    QString controlTitle(int control) const;
+    // What a line did to the values it changed (ControlState::watchedValues()'s indexes)
+    // in effect: "Knopf „… und Los geht's!!!“ wird gesperrt", "18 Hühner werden versetzt".
+    QString gloss(const QList<int> &values, const Effect &effect) const;
     // A log line: number, time, source, event, handler (with the count of a group), effect.
     QString logLine(const EventRecorder::Entry &entry) const;
     // The CSV file's header and one row, each ending its line.
@@ -44,10 +50,14 @@ private:
     };
 
     QString nameOf(int control) const;
+    // "„… und Los geht's!!!“" for a button, what it shows; none for another control.
+    QString captionOf(int control) const;
     void addImages(QList<Phrase> &phrases, quint64 images, const QString &what) const;
     QString change(const Effect::Change &change) const;
+    QString glossOf(const Effect::Change &change) const;
 
     const LayoutOutline &outline;
-    const ControlState &state;
+    const ControlState &controlState;
     QList<QString> names;
+    QList<QString> titles;
 };
