@@ -26,7 +26,8 @@ import page  # noqa: E402
 
 # What the browser fetches to show the game: the page, its icon, manifest and worker,
 # the program's script and its code.
-FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "zielfeld.js", "zielfeld.wasm"]
+FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "zielfeld.js", "eventspanel.js",
+           "zielfeld.wasm"]
 # The goals: the bytes of a first visit with gzip -9, the seconds until the window is
 # drawn on a first and on a later visit, and the browser's CPU with the game at 1 ms.
 GOAL_GZIP = 3_500_000
@@ -140,7 +141,8 @@ def least_page(seconds):
 
 def bench_page(page_folder, folder):
     """The game's own page, around the benchmark's program in place of the game's: the
-    window's canvas, the events panel, the loader with its checks of the code."""
+    window's canvas, the events panel (its script beside it), the loader with its checks
+    of the code."""
     html = (page_folder / "index.html").read_text(encoding="utf-8")
     script = (folder / "tickbench.js").read_bytes()
     program = (folder / "tickbench.wasm").read_bytes()
@@ -195,6 +197,7 @@ def ticks(page_folder, bench, seconds):
         folder = pathlib.Path(folder)
         for name in ("tickbench.js", "tickbench.wasm"):
             shutil.copy(bench / name, folder)
+        shutil.copy(page_folder / "eventspanel.js", folder)
         bench_page(page_folder, folder)
         measured = {}
         for mode in ("bare", "anchor", "game", "view", "idle"):

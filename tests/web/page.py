@@ -26,7 +26,7 @@ from gamescreen import WING, Checks, Screen, wait_for  # noqa: E402,F401 (for th
 
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web", "serve.sh")
 # The keys the tests press, as WebDriver names them.
-KEYS = {"Home": "\ue011", "Escape": "\ue00c", "Down": "\ue015", "Enter": "\ue007"}
+KEYS = {"Home": "\ue011", "Escape": "\ue00c", "Up": "\ue013", "Down": "\ue015", "Enter": "\ue007"}
 
 
 # Notes when Qt first draws on the page's canvas, in window.firstDraw: the window's first
