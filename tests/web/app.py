@@ -149,15 +149,14 @@ def offline(folder, checks, places):
                      str(server.asked))
         address = server.address
         server.close()
-        driver.refresh()
-        checks.check(game.drawn(places.field), "with the server gone, a reload plays the game",
-                     repr(game.message()))
-        # The page with its query, which names no file the worker keeps.
+        # The page with its query first, which names no file the worker keeps.
         game = page.Game(driver, address + "?ereignisse")
         opened = game.drawn(places.field) and page.wait_for(lambda: driver.execute_script(
             "return document.querySelectorAll('#events-table tbody tr').length > 0"), 30)
-        checks.check(opened, "and so does the page with its events panel (?ereignisse), the panel open",
+        checks.check(opened, "with the server gone, the page with its events panel (?ereignisse) plays, the panel open",
                      repr(game.message()))
+        game = page.Game(driver, address)
+        checks.check(game.drawn(places.field), "and so does the page without it", repr(game.message()))
 
 
 def silent_server(folder, checks, places):

@@ -150,8 +150,15 @@ def told(server, checks, places):
                      "Start is told to a screen reader, the timer's ticks after it never", repr(heard))
 
         before = len(said(driver))
-        game.click(*places.stop)
-        press(driver, "hold")
+        # Stop, and "Anhalten" a moment later, in one go: both read by the same refresh.
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        left, top = game.origin()
+        hold_x, hold_y = driver.execute_script("const box = document.getElementById('events-hold')"
+                                               ".getBoundingClientRect(); return [box.x + box.width / 2, box.y + box.height / 2]")
+        actions = ActionBuilder(driver, duration=0)
+        actions.pointer_action.move_to_location(left + places.stop[0], top + places.stop[1]).pointer_down().pointer_up()
+        actions.pointer_action.move_to_location(round(hold_x), round(hold_y)).pointer_down().pointer_up()
+        actions.perform()
         heard = page.wait_for(lambda: (text := " ".join(said(driver)[before:])) and "Angehalten." in text
                               and "Button2Click" in text and text, 5) or " ".join(said(driver)[before:])
         checks.check("Button2Click" in heard and "Angehalten." in heard,
