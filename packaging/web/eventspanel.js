@@ -14,37 +14,37 @@
     const panel = document.getElementById("events");
     const canvas = document.getElementById("screen");
     const eventsLink = document.getElementById("events-link");
-    const events = {side: null, wanted: new URLSearchParams(location.search).has("ereignisse"), open: false,
+    const panelState = {side: null, wanted: new URLSearchParams(location.search).has("ereignisse"), open: false,
                     opening: null, lines: [], codeText: null, selected: -1, focused: 0, waiting: "",
                     levels: [], places: [], zoom: 100, frameAsked: false, wake: 0};
 
     const resized = () => document.dispatchEvent(new Event("zielfeld:panel"));
 
     function showEvents(open) {
-        events.wanted = open;
+        panelState.wanted = open;
         eventsLink.textContent = open ? "Ereignisse verbergen" : "Ereignisse zeigen";
         history.replaceState(null, "", location.pathname + (open ? "?ereignisse" : ""));
-        if (!events.side || open === events.open)
+        if (!panelState.side || open === panelState.open)
             return;
-        events.open = open;
-        events.side.command(open ? "open" : "close");
+        panelState.open = open;
+        panelState.side.command(open ? "open" : "close");
         panel.hidden = !open || canvas.style.visibility !== "visible";
         resized();
     }
     eventsLink.addEventListener("click", click => {
         click.preventDefault();
-        showEvents(!events.wanted);
+        showEvents(!panelState.wanted);
     });
-    if (events.wanted)
+    if (panelState.wanted)
         eventsLink.textContent = "Ereignisse verbergen";
     document.addEventListener("zielfeld:shown", () => {
-        panel.hidden = !events.open;
+        panel.hidden = !panelState.open;
         resized();
     });
 
     window.zielfeldEventsOffered = side => {
-        events.side = side;
-        if (events.wanted)
+        panelState.side = side;
+        if (panelState.wanted)
             showEvents(true);
     };
 
@@ -53,28 +53,28 @@
             return void (part("status").textContent = update.failed);
         if (update.columns)
             return void layOut(update);
-        const rows = part("table").tBodies[0].rows, columns = events.opening.changingColumns;
+        const rows = part("table").tBodies[0].rows, columns = panelState.opening.changingColumns;
         for (const [row, ...texts] of update.cells)
-            texts.forEach((text, index) => change(rows[row].cells[columns[index]], "textContent", text));
+            texts.forEach((text, index) => setIfChanged(rows[row].cells[columns[index]], "textContent", text));
         addLines(update.lines);
         if (update.code)
             showCode(update.code);
         showState(update.state, !!update.code);
         if (update.places !== undefined)
-            change(part("places"), "textContent", update.places);
+            setIfChanged(part("places"), "textContent", update.places);
         showChosen(update.selected);
         showWaiting(update.waiting);
         lookAtLights();
-        change(part("dropped"), "textContent", update.dropped);
-        change(part("dropped"), "hidden", !update.dropped);
-        change(part("status"), "textContent", update.status);
-        change(part("hold"), "disabled", update.held);
-        change(part("resume"), "disabled", !update.held);
+        setIfChanged(part("dropped"), "textContent", update.dropped);
+        setIfChanged(part("dropped"), "hidden", !update.dropped);
+        setIfChanged(part("status"), "textContent", update.status);
+        setIfChanged(part("hold"), "disabled", update.held);
+        setIfChanged(part("resume"), "disabled", !update.held);
         tell(update.said);
     };
 
     // A property of the page written only where it changes, as each write lays it out anew.
-    function change(element, property, value) {
+    function setIfChanged(element, property, value) {
         if (element[property] !== value)
             element[property] = value;
     }
@@ -91,7 +91,7 @@
     // The words, the looks, the table's columns and rows, the state's rows and the
     // drawing's controls, once when the panel opens.
     function layOut(opening) {
-        events.opening = opening;
+        panelState.opening = opening;
         for (const element of panel.querySelectorAll("[data-label]"))
             element.textContent = opening.labels[element.dataset.label];
         for (const element of panel.querySelectorAll("[data-region]")) {
@@ -119,8 +119,8 @@
             });
             return row;
         }));
-        events.selected = -1;
-        events.focused = 0;
+        panelState.selected = -1;
+        panelState.focused = 0;
         part("state").tHead.rows[0].replaceChildren(...headCells(opening.stateColumns));
         part("state").tBodies[0].replaceChildren(...opening.stateNames.map(name => {
             const row = document.createElement("tr"), head = document.createElement("th");
@@ -130,13 +130,13 @@
             return row;
         }));
         part("log-lines").replaceChildren();
-        events.lines = [];
-        events.codeText = null;
-        events.waiting = "";
+        panelState.lines = [];
+        panelState.codeText = null;
+        panelState.waiting = "";
         // What a screen reader was told before the panel closed is not told again.
         part("said").replaceChildren();
-        events.levels = opening.controls.map(() => 0);
-        events.places = opening.controls.map(control => control.place.slice(0, 2));
+        panelState.levels = opening.controls.map(() => 0);
+        panelState.places = opening.controls.map(control => control.place.slice(0, 2));
         sizeDrawing();
     }
 
@@ -165,17 +165,17 @@
     const rowsBody = part("table").tBodies[0];
     function choose(index) {
         focusRow(index);
-        events.side.command("select " + index);
+        panelState.side.command("select " + index);
     }
     function focusRow(index) {
         const rows = rowsBody.rows;
         if (!rows.length)
             return;
         index = Math.max(0, Math.min(rows.length - 1, index));
-        rows[events.focused].tabIndex = -1;
+        rows[panelState.focused].tabIndex = -1;
         rows[index].tabIndex = 0;
         rows[index].focus();
-        events.focused = index;
+        panelState.focused = index;
     }
     rowsBody.addEventListener("click", click => {
         const row = click.target.closest("tr");
@@ -185,11 +185,11 @@
     rowsBody.addEventListener("keydown", key => {
         const moves = {ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10};
         if (key.key in moves)
-            focusRow(events.focused + moves[key.key]);
+            focusRow(panelState.focused + moves[key.key]);
         else if (key.key === "Home" || key.key === "End")
             focusRow(key.key === "Home" ? 0 : rowsBody.rows.length - 1);
         else if (key.key === "Enter" || key.key === " ")
-            choose(events.focused);
+            choose(panelState.focused);
         else
             return;
         key.preventDefault();
@@ -197,18 +197,18 @@
 
     // The row the game shows the code of, as it says: chosen until the player acts.
     function showChosen(selected) {
-        if (selected === events.selected)
+        if (selected === panelState.selected)
             return;
         const rows = rowsBody.rows;
-        if (rows[events.selected]) {
-            rows[events.selected].classList.remove("chosen");
-            rows[events.selected].setAttribute("aria-selected", "false");
+        if (rows[panelState.selected]) {
+            rows[panelState.selected].classList.remove("chosen");
+            rows[panelState.selected].setAttribute("aria-selected", "false");
         }
         if (rows[selected]) {
             rows[selected].classList.add("chosen");
             rows[selected].setAttribute("aria-selected", "true");
         }
-        events.selected = selected;
+        panelState.selected = selected;
     }
 
     // The code the game shows, each line a line of its own for a screen reader; laid out
@@ -216,13 +216,13 @@
     // the game's mark and what it did beside it; for a screen reader, as a marked line
     // whose description says what it did; and it is scrolled into view.
     function showCode(code) {
-        change(part("code-title"), "textContent", code.title);
+        setIfChanged(part("code-title"), "textContent", code.title);
         const box = part("code"), text = code.lines.map(([line]) => line).join("\n");
-        if (events.codeText !== text) {
-            events.codeText = text;
+        if (panelState.codeText !== text) {
+            panelState.codeText = text;
             box.replaceChildren(...code.lines.map(codeLine));
         }
-        Array.from(box.children).forEach((line, index) => light(line, code.glosses[code.lit.indexOf(index)]));
+        Array.from(box.children).forEach((line, index) => markLine(line, code.glosses[code.lit.indexOf(index)]));
         if (code.lit.length)
             box.scrollTop = box.children[code.lit[0]].offsetTop - box.offsetTop - 8;
     }
@@ -245,12 +245,12 @@
         return element;
     }
 
-    function light(line, gloss) {
+    function markLine(line, gloss) {
         const lit = gloss !== undefined;
         if (lit === line.classList.contains("lit") && (!lit || line.getAttribute("aria-description") === gloss))
             return;
         line.classList.toggle("lit", lit);
-        line.firstChild.textContent = lit ? events.opening.looks.litMark : "";
+        line.firstChild.textContent = lit ? panelState.opening.looks.litMark : "";
         line.querySelector(".gloss")?.remove();
         if (lit) {
             line.setAttribute("role", "mark");
@@ -270,9 +270,9 @@
         const body = part("state").tBodies[0];
         for (const [index, value, changed, marked] of rows) {
             const row = body.rows[index];
-            change(row.cells[1], "textContent", value);
-            change(row.cells[2], "textContent", changed);
-            change(row, "className", marked ? "changed" : "");
+            setIfChanged(row.cells[1], "textContent", value);
+            setIfChanged(row.cells[2], "textContent", changed);
+            setIfChanged(row, "className", marked ? "changed" : "");
         }
         // What the call shown changed in view, the first of it at least; and, for a
         // class, said in one line below its code.
@@ -280,16 +280,16 @@
         if (marked)
             part("state-box").scrollTop = marked.offsetTop - part("state").tHead.offsetHeight;
         if (rows.length)
-            change(part("changes"), "textContent", Array.from(body.querySelectorAll("tr.changed"),
+            setIfChanged(part("changes"), "textContent", Array.from(body.querySelectorAll("tr.changed"),
                 row => `${row.cells[0].textContent}: ${row.cells[2].textContent}`).join(" · "));
     }
 
     // While held, the events that wait, in the order they will run.
     function showWaiting(waiting) {
         const text = waiting.join("\n");
-        if (text === events.waiting)
+        if (text === panelState.waiting)
             return;
-        events.waiting = text;
+        panelState.waiting = text;
         const list = part("waiting");
         list.hidden = !waiting.length;
         list.replaceChildren(...waiting.map((title, index) => {
@@ -302,17 +302,17 @@
     // The log keeps as many lines as the game's view does, the oldest first, in blocks
     // of the lines of one update each: a block a refresh, however many lines it holds.
     function addLines(lines) {
-        const kept = events.opening.kept;
+        const kept = panelState.opening.kept;
         if (!lines.length)
             return;
         const block = document.createElement("div");
         block.textContent = lines.slice(-kept).join("\n");
         part("log-lines").appendChild(block);
-        events.lines.push(Math.min(lines.length, kept));
-        let total = events.lines.reduce((sum, count) => sum + count, 0);
+        panelState.lines.push(Math.min(lines.length, kept));
+        let total = panelState.lines.reduce((sum, count) => sum + count, 0);
         const blocks = part("log-lines");
-        while (total - events.lines[0] >= kept) {
-            total -= events.lines.shift();
+        while (total - panelState.lines[0] >= kept) {
+            total -= panelState.lines.shift();
             blocks.firstChild.remove();
         }
         if (total > kept) {
@@ -321,7 +321,7 @@
             for (let dropped = 0; dropped < total - kept; ++dropped)
                 cut = text.indexOf("\n", cut + 1);
             first.textContent = text.slice(cut + 1);
-            events.lines[0] -= total - kept;
+            panelState.lines[0] -= total - kept;
         }
     }
 
@@ -339,26 +339,26 @@
     // One zoom for all of the panel's text and drawing, by its buttons or Ctrl+Plus and
     // Ctrl+Minus (Ctrl+0 back to the smallest) while the panel has the focus.
     function zoomTo(percent) {
-        const [smallest, largest] = events.opening ? events.opening.looks.zoom : [100, 100];
-        events.zoom = Math.max(smallest, Math.min(largest, percent));
-        panel.style.setProperty("--zoom", String(events.zoom / 100));
-        part("zoom").textContent = `${events.zoom} %`;
-        part("zoom-out").disabled = events.zoom <= smallest;
-        part("zoom-in").disabled = events.zoom >= largest;
+        const [smallest, largest] = panelState.opening ? panelState.opening.looks.zoom : [100, 100];
+        panelState.zoom = Math.max(smallest, Math.min(largest, percent));
+        panel.style.setProperty("--zoom", String(panelState.zoom / 100));
+        part("zoom").textContent = `${panelState.zoom} %`;
+        part("zoom-out").disabled = panelState.zoom <= smallest;
+        part("zoom-in").disabled = panelState.zoom >= largest;
         sizeDrawing();
         resized();
     }
-    const zoomStep = () => events.opening.looks.zoom[2];
-    part("zoom-in").addEventListener("click", () => zoomTo(events.zoom + zoomStep()));
-    part("zoom-out").addEventListener("click", () => zoomTo(events.zoom - zoomStep()));
+    const zoomStep = () => panelState.opening.looks.zoom[2];
+    part("zoom-in").addEventListener("click", () => zoomTo(panelState.zoom + zoomStep()));
+    part("zoom-out").addEventListener("click", () => zoomTo(panelState.zoom - zoomStep()));
     panel.addEventListener("keydown", key => {
-        if (!key.ctrlKey || !events.opening)
+        if (!key.ctrlKey || !panelState.opening)
             return;
         const zooms = {"+": zoomStep(), "=": zoomStep(), "-": -zoomStep(), "0": -Infinity};
         if (!(key.key in zooms))
             return;
         key.preventDefault();
-        zoomTo(zooms[key.key] === -Infinity ? events.opening.looks.zoom[0] : events.zoom + zooms[key.key]);
+        zoomTo(zooms[key.key] === -Infinity ? panelState.opening.looks.zoom[0] : panelState.zoom + zooms[key.key]);
     });
     part("presenting").addEventListener("change", change => {
         panel.classList.toggle("presenting", change.target.checked);
@@ -370,34 +370,34 @@
     // looked at with each update): looked at again with the next frame while a light
     // fades, and when one is due to, drawn only where a light changed.
     function lookAtLights() {
-        if (!events.open || !events.opening || part("origin").hidden)
+        if (!panelState.open || !panelState.opening || part("origin").hidden)
             return;
-        const lights = events.side.lights();
+        const lights = panelState.side.lights();
         if (!lights)
             return;
-        clearTimeout(events.wake);
-        if (lights.next === 0 && !events.frameAsked) {
-            events.frameAsked = true;
+        clearTimeout(panelState.wake);
+        if (lights.next === 0 && !panelState.frameAsked) {
+            panelState.frameAsked = true;
             requestAnimationFrame(() => {
-                events.frameAsked = false;
+                panelState.frameAsked = false;
                 lookAtLights();
             });
         } else if (lights.next > 0) {
-            events.wake = setTimeout(lookAtLights, lights.next);
+            panelState.wake = setTimeout(lookAtLights, lights.next);
         }
-        change(part("latest"), "textContent", lights.latest);
+        setIfChanged(part("latest"), "textContent", lights.latest);
         if (lights.changed) {
-            events.levels = lights.levels;
-            events.places = events.levels.map((_, item) => lights.places.slice(2 * item, 2 * item + 2));
+            panelState.levels = lights.levels;
+            panelState.places = panelState.levels.map((_, item) => lights.places.slice(2 * item, 2 * item + 2));
             drawLights();
         }
     }
 
     function sizeDrawing() {
-        if (!events.opening)
+        if (!panelState.opening)
             return;
-        const outline = part("outline"), [width, height] = events.opening.drawing;
-        const scale = events.opening.looks.light.scale * events.zoom / 100, ratio = window.devicePixelRatio || 1;
+        const outline = part("outline"), [width, height] = panelState.opening.drawing;
+        const scale = panelState.opening.looks.light.scale * panelState.zoom / 100, ratio = window.devicePixelRatio || 1;
         outline.style.width = `${Math.round(width * scale)}px`;
         outline.style.height = `${Math.round(height * scale)}px`;
         outline.width = Math.round(width * scale * ratio);
@@ -406,8 +406,8 @@
     }
 
     function drawLights() {
-        const {levels, fill, colour, scale: drawn} = events.opening.looks.light;
-        const [width, height] = events.opening.drawing;
+        const {levels, fill, colour, scale: drawn} = panelState.opening.looks.light;
+        const [width, height] = panelState.opening.drawing;
         const outline = part("outline"), context = outline.getContext("2d");
         const scale = outline.width / width;
         context.setTransform(scale, 0, 0, scale, 0, 0);
@@ -416,9 +416,9 @@
         context.font = `bold ${Math.round(13 / drawn)}px sans-serif`;
         context.textAlign = "center";
         context.textBaseline = "middle";
-        events.opening.controls.forEach((control, index) => {
-            const [, , boxWidth, boxHeight] = control.place, [x, y] = events.places[index];
-            const level = events.levels[index];
+        panelState.opening.controls.forEach((control, index) => {
+            const [, , boxWidth, boxHeight] = control.place, [x, y] = panelState.places[index];
+            const level = panelState.levels[index];
             if (level && !control.form) {
                 context.globalAlpha = fill * level / levels;
                 context.fillStyle = colour;
@@ -429,15 +429,15 @@
             context.strokeStyle = level ? colour : "#a0a0a0";
             context.strokeRect(x, y, boxWidth, boxHeight);
             if ((level && !control.form) || control.timer)
-                label(context, control, x, y);
+                drawLabel(context, control, x, y);
         });
     }
 
     // A control's label within its own box, so that two labels never run together: its
     // title where that fits ("Image7 – Huhn 7"), else its name, squeezed to the box at
     // worst.
-    function label(context, control, x, y) {
-        const [, , width, height] = control.place, room = width - 4 / (part("outline").width / events.opening.drawing[0]);
+    function drawLabel(context, control, x, y) {
+        const [, , width, height] = control.place, room = width - 4 / (part("outline").width / panelState.opening.drawing[0]);
         const text = context.measureText(control.title).width <= room ? control.title : control.name;
         context.fillStyle = "#000";
         context.fillText(text, x + width / 2, y + height / 2, Math.max(room, 1));
@@ -445,22 +445,22 @@
 
     // Holding, going on, stepping and "Auswahl aufheben" show the code of the events again.
     for (const command of ["hold", "resume", "step"])
-        part(command).addEventListener("click", () => events.side.command(command));
-    part("unselect").addEventListener("click", () => events.side.command("select -1"));
+        part(command).addEventListener("click", () => panelState.side.command(command));
+    part("unselect").addEventListener("click", () => panelState.side.command("select -1"));
     part("show-places").addEventListener("change", change => {
         part("places").hidden = !change.target.checked;
-        events.side.command(change.target.checked ? "places" : "no places");
+        panelState.side.command(change.target.checked ? "places" : "no places");
     });
     part("show-origin").addEventListener("change", change => {
         part("origin").hidden = !change.target.checked;
-        if (change.target.checked && events.opening) {
+        if (change.target.checked && panelState.opening) {
             drawLights();
             lookAtLights();
         }
     });
     part("save").addEventListener("click", () => {
         const saved = document.createElement("a");
-        saved.href = URL.createObjectURL(new Blob([events.side.csv()], {type: "text/csv;charset=utf-8"}));
+        saved.href = URL.createObjectURL(new Blob([panelState.side.csv()], {type: "text/csv;charset=utf-8"}));
         saved.download = "ereignisse.csv";
         saved.click();
         setTimeout(() => URL.revokeObjectURL(saved.href), 1000);

@@ -16,7 +16,10 @@ by the mouse: one row at a time takes the focus, the arrows move it, Enter and S
 choose, and the row chosen says so. A screen reader is told the player's events, never
 the timer's ticks; a click made just before "Anhalten" with it; nothing heard before the
 panel closed once it opens again; and the log reads the oldest line first, as the eye
-reads it.
+reads it. For a class: a lit line bold on a strong ground with a bar; Ctrl+Plus and
+Ctrl+Minus zoom all of the panel's type and drawing together, up to three times; the
+presentation shows the code of the moment with what it changed, the tables one click
+away; and the drawing's labels never run together.
     events.py PAGE LAYOUT"""
 
 import os
@@ -29,7 +32,8 @@ from gamescreen import Places  # noqa: E402
 
 # Counts the panel's updates, which the game sends four times a second, and notes each
 # box the drawing of the window fills with its light, in the form's pixels, with how
-# strongly.
+# strongly, and each label of its latest drawing, with its middle and its width as
+# drawn.
 WATCH_PANEL = """
     const update = window.zielfeldEventsUpdate;
     window.panelUpdates = 0;
@@ -39,7 +43,16 @@ WATCH_PANEL = """
     CanvasRenderingContext2D.prototype.fillRect = function (...box) {
         if (this.canvas.id === "events-outline" && this.fillStyle !== "#ffffff")
             window.litBoxes.push([...box, this.globalAlpha]);
+        else if (this.canvas.id === "events-outline")
+            window.labels = [];
         return fill.apply(this, box);
+    };
+    window.labels = [];
+    const write = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function (text, x, y, room) {
+        if (this.canvas.id === "events-outline")
+            window.labels.push([text, x, y, Math.min(this.measureText(text).width, room ?? Infinity)]);
+        return write.call(this, text, x, y, room);
     };"""
 
 
@@ -189,6 +202,63 @@ def told(server, checks, places):
                      "a click heard just before the panel closed is not told once it opens again", repr(late))
 
 
+def sizes(driver):
+    """The code's, the log's and the lit line's type, and the drawing's width, in CSS pixels."""
+    return driver.execute_script("""
+        const size = id => parseFloat(getComputedStyle(document.getElementById(id)).fontSize);
+        return [size('events-code'), size('events-log'), parseFloat(getComputedStyle(document.querySelector(
+            '#events-code .lit')).fontSize), document.getElementById('events-outline').getBoundingClientRect().width];""")
+
+
+def presented(server, checks, places):
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.keys import Keys
+
+    with page.browser() as driver:
+        game = page.Game(driver, server.address + "?ereignisse")
+        if not checks.check(opened(driver, game, places), "the panel opens"):
+            return
+        game.click(*places.start)
+        until(driver, lambda seen: seen["title"].endswith("Button1Click") and len(seen["lit"]) == 3)
+        look = driver.execute_script("""const style = getComputedStyle(document.querySelector('#events-code .lit'));
+            return [style.backgroundColor, style.borderLeftColor, style.fontWeight];""")
+        checks.check(look == ["rgb(255, 216, 59)", "rgb(176, 48, 0)", "700"],
+                     "a lit line is bold on a strong yellow with a dark bar", repr(look))
+
+        smallest = sizes(driver)
+        driver.execute_script("document.getElementById('events-code').focus()")
+        zoom = lambda *keys: ActionChains(driver).key_down(Keys.CONTROL).send_keys(*keys).key_up(Keys.CONTROL).perform()
+        zoomed = lambda: driver.find_element("id", "events-zoom").text
+        zoom(*"+" * 9)
+        largest = sizes(driver)
+        checks.check(zoomed() == "300 %" and all(abs(big - 3 * small) <= 0.01 * big for big, small in zip(largest, smallest)),
+                     "Ctrl+Plus while the panel has the focus zooms all of its type and drawing together, to 300 % "
+                     "at most", f"{zoomed()}: {smallest} to {largest}")
+        zoom("-")
+        checks.check(zoomed() == "275 %", "and Ctrl+Minus back by a step", zoomed())
+
+        driver.find_element("id", "events-presenting").click()
+        displayed = lambda: {name: driver.find_element("id", "events-" + name).is_displayed()
+                             for name in ("table-box", "log", "state-box", "code", "changes")}
+        teaching = displayed()
+        changes = driver.find_element("id", "events-changes").text
+        checks.check(teaching == {"table-box": False, "log": False, "state-box": False, "code": True, "changes": True}
+                     and "Button1.Enabled" in changes,
+                     "for a class the code of the moment shows with what it changed, the tables are put away",
+                     f"{teaching}, {changes!r}")
+        driver.find_element("id", "events-show-tables").click()
+        checks.check(displayed()["table-box"] and displayed()["log"], "and are one click away", repr(displayed()))
+
+        drawn = driver.execute_script("return window.labels")
+        written = {}
+        for text, middle, line, width in drawn:
+            written[(text, line)] = (middle - width / 2, middle + width / 2)
+        apart = all(first[1] <= second[0] or second[1] <= first[0]
+                    for one, first in written.items() for other, second in written.items()
+                    if one != other and one[1] == other[1])
+        checks.check(drawn and apart, "the drawing's labels never run together", repr(written))
+
+
 def played(server, checks, places):
     with tempfile.TemporaryDirectory(prefix="zielfeld-events-") as saved, page.browser() as driver:
         driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": saved})
@@ -285,6 +355,7 @@ def main(folder, layout):
     return page.run(folder, lambda server, checks: played(server, checks, places),
                     lambda server, checks: tapped(server, checks, places),
                     lambda server, checks: keys(server, checks, places),
+                    lambda server, checks: presented(server, checks, places),
                     lambda server, checks: told(server, checks, places))
 
 

@@ -47,7 +47,7 @@ EM_JS(void, sendToPage, (const char *json), {
         zielfeldEventsUpdate(JSON.parse(UTF8ToString(json)));
 });
 
-void send(const QJsonObject &message)
+void sendJson(const QJsonObject &message)
 {
     sendToPage(QJsonDocument(message).toJson(QJsonDocument::Compact).constData());
 }
@@ -125,11 +125,11 @@ public:
         else if (what == "close")
             close();
         else if (session && what == "hold")
-            act(&EventSession::hold);
+            runAndSend(&EventSession::hold);
         else if (session && what == "resume")
-            act(&EventSession::resume);
+            runAndSend(&EventSession::resume);
         else if (session && what == "step")
-            act(&EventSession::step);
+            runAndSend(&EventSession::step);
         else if (session && what.rfind("select ", 0) == 0)
             select(std::atoi(what.c_str() + 7));
         else if (what == "places" || what == "no places")
@@ -175,10 +175,10 @@ private:
         try {
             session = std::make_unique<EventSession>(*form);
         } catch (const LayoutError &error) {
-            send({{QStringLiteral("failed"), QString::fromUtf8(error.what())}});
+            sendJson({{QStringLiteral("failed"), QString::fromUtf8(error.what())}});
             return;
         }
-        send(openingJson());
+        sendJson(openingJson());
         session->startRefreshes([this] { sendChanges(false); });
         sendChanges(true);
     }
@@ -191,7 +191,7 @@ private:
         session.reset();
     }
 
-    void act(void (EventSession::*change)())
+    void runAndSend(void (EventSession::*change)())
     {
         (session.get()->*change)();
         sendChanges(false);
@@ -319,7 +319,7 @@ private:
         update.insert(QStringLiteral("state"), stateJson(whole));
         if (placesWanted)
             update.insert(QStringLiteral("places"), session->stateTable().places());
-        send(update);
+        sendJson(update);
     }
 
     TForm *form;
@@ -329,7 +329,7 @@ private:
 
 // The view the page's calls reach; a function's own, made when first asked for, since a
 // global one would be made before Qt is.
-QPointer<PageView> &offered()
+QPointer<PageView> &offeredView()
 {
     static QPointer<PageView> view;
     return view;
@@ -337,18 +337,18 @@ QPointer<PageView> &offered()
 
 void commandFromPage(const std::string &what)
 {
-    if (offered())
-        offered()->command(what);
+    if (offeredView())
+        offeredView()->command(what);
 }
 
 emscripten::val lightsFromPage()
 {
-    return offered() ? offered()->lights() : emscripten::val::null();
+    return offeredView() ? offeredView()->lights() : emscripten::val::null();
 }
 
 std::string csvFromPage()
 {
-    return offered() ? offered()->csv() : std::string();
+    return offeredView() ? offeredView()->csv() : std::string();
 }
 
 } // namespace
@@ -366,10 +366,10 @@ void offer(TForm *form, bool open)
 {
     if (!form)
         return;
-    offered() = new PageView(form);
+    offeredView() = new PageView(form);
     offerToPage();
     if (open)
-        offered()->command("open");
+        offeredView()->command("open");
 }
 
 } // namespace EventView
