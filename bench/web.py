@@ -159,8 +159,8 @@ def bench_page(page_folder, folder):
 
 def run_mode(folder, mode, seconds):
     """Runs one of the benchmark's modes in the page, with the events view open for
-    "view"; its line of figures and the CPU seconds a second that the browser spent
-    while it measured."""
+    "view", in its presentation at 200 %; its line of figures and the CPU seconds a
+    second that the browser spent while it measured."""
     server = page.Server(folder)
     with page.browser() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
@@ -174,6 +174,13 @@ def run_mode(folder, mode, seconds):
             return next((entry for entry in logged if words in entry), None)
 
         driver.execute_cdp_cmd("Performance.enable", {})
+        if mode == "view":
+            # The panel as a class sees it: in its presentation, its type twice as large.
+            page.wait_for(lambda: driver.execute_script(
+                "return document.querySelectorAll('#events-table tbody tr').length > 0"), 60, interval=0.05)
+            driver.execute_script("""document.getElementById('events-presenting').click();
+                for (let step = 0; step < 4; ++step)
+                    document.getElementById('events-zoom-in').click();""")
         page.wait_for(lambda: line("measuring"), 60, interval=0.05)
         cpu, started, busy = browser_cpu_seconds(), time.monotonic(), main_thread_seconds(driver)
         figures = page.wait_for(lambda: line("ticks/s"), seconds + 30, interval=0.2)
