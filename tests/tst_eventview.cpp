@@ -16,8 +16,10 @@
 #include "desktop/windowplace.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -38,7 +40,7 @@ public:
 
     void lit(const QString &name)
     {
-        if (name != control || !shown.isNull())
+        if (name.section(QStringLiteral(" – "), 0, 0) != control || !shown.isNull())
             return;
         QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
         const QRect place(outline.mapTo(&view, QPoint()), outline.size());
@@ -74,6 +76,8 @@ private slots:
     void rateIsTheLastSecondsCalls_data();
     void rateIsTheLastSecondsCalls();
     void logIsSavedAsCsv();
+    void eventsBeforeTheViewAreAccountedFor_data();
+    void eventsBeforeTheViewAreAccountedFor();
     void codeOfTheEventJustRunLightsWhatChanged_data();
     void codeOfTheEventJustRunLightsWhatChanged();
     void codeWhileHeldIsTheNextThenTheOneStepped();
@@ -81,6 +85,11 @@ private slots:
     void chosenRowIsShownUntilThePlayerActs_data();
     void chosenRowIsShownUntilThePlayerActs();
     void codeOfAFormBuiltWithoutItSaysSo();
+    void listingKeepsTheCommentsAboveEachFunction();
+    void controlsAreNamedAsTheClassSeesThem_data();
+    void controlsAreNamedAsTheClassSeesThem();
+    void litLinesFollowTheLatestCallOfTheSameHandler();
+    void aMoveDownLightsOnlyTheLineThatMovesDown();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
     void stateShowsEveryValueAndWhatTheEventChanged();
     void holdingStopsEveryHandlerUntilSteppedOrResumed();
@@ -88,6 +97,9 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void stepPassesOverADroppedClick();
+    void heldBarMovesRunAsTheyWereMade_data();
+    void heldBarMovesRunAsTheyWereMade();
     void screenReaderIsToldWhatThePlayerDid_data();
     void screenReaderIsToldWhatThePlayerDid();
     void lightIsHeldThenFades_data();
@@ -116,6 +128,9 @@ private:
     // act(), or presses the view's "Anhalten", "Weiter" or "Einzelschritt", or closes it
     // ("Schließen").
     void press(EventSession &session, const QString &action);
+    // The row of session's table whose handler is handler; a handler the game lacks fails
+    // the test.
+    static int rowOf(const EventSession &session, const QString &handler);
     // The code's lines that session lights, each without its indentation.
     static QStringList litLines(const EventSession &session);
     quint64 calls(const EventSession &session) const;
@@ -130,6 +145,10 @@ void EventViewTest::assign(const QString &assignments)
     for (const QString &part : parts) {
         const QStringList sides = part.split(u'=');
         const QStringList names = sides.first().split(u'.');
+        if (sides.first() == u"HitCount") {
+            HitCount = quint8(sides.last().toUInt());
+            continue;
+        }
         QObject *control = game->findChild<QObject *>(names.first());
         if (!control || sides.size() != 2 || names.size() != 2)
             qFatal("cannot assign \"%s\"", qPrintable(part));
@@ -158,6 +177,16 @@ void EventViewTest::effectIsToldInWords_data()
     QTest::newRow("a jump of one") << "" << "Image12.Top=99" << "Huhn 12 versetzt";
     QTest::newRow("a blink") << "Image19.Visible=true" << "Image19.Visible=false" << "Zielflaggen versteckt";
     QTest::newRow("no number in the box") << "Edit1.Text=4" << "Edit1.Text=viel" << "Trefferzahl 4 → …";
+    // Past the changes an effect keeps, the others are counted, a variable's too.
+    const QString all = "Button1.Enabled=%1 Button2.Enabled=%2 BitBtn1.Enabled=%2 BitBtn2.Enabled=%1 Timer1.Enabled=%2 "
+                        "Timer19.Enabled=%2 Timer1.Interval=%3 Timer19.Interval=%3 Edit1.Text=%4";
+    const QString nine = "BitBtn1 freigegeben, BitBtn2 gesperrt, Button1 gesperrt, Button2 freigegeben, Trefferzahl 0 → 3, "
+                         "Timer1 an, Intervall 1000 → 5 ms, Timer19 an";
+    QTest::newRow("nine changes") << all.arg("true", "false", "1000", "0") << all.arg("false", "true", "5", "3")
+                                  << nine + ", 1 weitere Änderung";
+    QTest::newRow("nine changes and the hits") << all.arg("true", "false", "1000", "0") + " HitCount=0"
+                                               << all.arg("false", "true", "5", "3") + " HitCount=3"
+                                               << nine + ", 2 weitere Änderungen";
 }
 
 void EventViewTest::effectIsToldInWords()
@@ -202,6 +231,8 @@ void EventViewTest::everyBindingOfTheLayoutHasARow()
         rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source).section(QStringLiteral(" – "), 0, 0),
                                                   session.cell(row, EventSession::Event),
                                                   session.cell(row, EventSession::Handler)));
+    // And below them, the button that closes the window, which runs no handler.
+    QCOMPARE(rows.takeLast(), QStringLiteral("BitBtn2 OnClick (keiner) – das Fenster wird geschlossen"));
     QCOMPARE(rows, bindings);
     // Since the start: the form's creation has run once, before any view.
     QCOMPARE(session.cell(0, EventSession::Count), QStringLiteral("1"));
@@ -233,6 +264,19 @@ void EventViewTest::eachControlIsOutlinedWhereTheWindowShowsIt()
                                                          .arg(shown.width()).arg(shown.height())));
         ++placed;
     }
+    // The boxes that names are written in, of the timers and the other controls that
+    // raise events but the pictures, lie apart: no two names run together.
+    const QList<OutlineDrawing::Item> &items = session.drawing().items;
+    for (const OutlineDrawing::Item &item : items) {
+        for (const OutlineDrawing::Item &other : items) {
+            const auto named = [&controls](const OutlineDrawing::Item &each) {
+                const QObject *object = controls.at(each.control).object;
+                return dynamic_cast<const EventSource *>(object) && !qobject_cast<const TImage *>(object) && !each.isForm;
+            };
+            QVERIFY2(&item == &other || !named(item) || !named(other) || !item.place.intersects(other.place),
+                     qPrintable(item.name + u' ' + other.name));
+        }
+    }
     // The buttons, the bar, the field and its box, the text and the nineteen pictures.
     QVERIFY2(placed >= 19 + 5, qPrintable(QString::number(placed)));
 }
@@ -244,8 +288,9 @@ void EventViewTest::floodIsCountedExactlyAndTheLogCapped_data()
     QTest::addColumn<QString>("dropped");
     // Each call its own line where the clicks alternate; the same click over and over,
     // one line for all of them.
-    QTest::newRow("two images in turn") << true << quint64(10000) << QStringLiteral("… 90.000 ältere verworfen");
-    QTest::newRow("one image again and again") << false << quint64(1) << QString();
+    const QString before = QStringLiteral("Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)");
+    QTest::newRow("two images in turn") << true << quint64(10000) << before + QStringLiteral("; … 90.000 ältere verworfen");
+    QTest::newRow("one image again and again") << false << quint64(1) << before;
 }
 
 void EventViewTest::floodIsCountedExactlyAndTheLogCapped()
@@ -323,20 +368,28 @@ void EventViewTest::shownLinesStayAsTheyWere()
 void EventViewTest::rateIsTheLastSecondsCalls_data()
 {
     QTest::addColumn<QList<int>>("clicks");
+    // Refreshes a millisecond apart after each reading, as a row chosen or a button
+    // pressed makes them.
+    QTest::addColumn<int>("between");
     QTest::addColumn<QStringList>("rates");
     // Clicks before each of the readings, a quarter of a second apart, and the rate read
     // from the fifth on, when a whole second lies behind.
-    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40}
+    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40} << 0
                             << QStringList{"160", "160", "160", "160", "160", "160", "160", "160"};
-    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0}
+    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0} << 0
                                          << QStringList{"100", "0", "0", "0", "0"};
-    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20}
+    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20} << 0
                                   << QStringList{"320", "260", "200", "140", "80"};
+    QTest::newRow("a burst, then quick refreshes") << QList<int>{0, 100, 0, 0, 0, 0, 0} << 6
+                                                   << QStringList{"100", "0", "0"};
+    QTest::newRow("steady, quick refreshes") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40} << 6
+                                             << QStringList{"160", "160", "160", "160"};
 }
 
 void EventViewTest::rateIsTheLastSecondsCalls()
 {
     QFETCH(QList<int>, clicks);
+    QFETCH(int, between);
     QFETCH(QStringList, rates);
     EventSession session(*game);
     constexpr qint64 quarter = EventSession::refreshMilliseconds * qint64(1000000);
@@ -348,6 +401,8 @@ void EventViewTest::rateIsTheLastSecondsCalls()
         session.refresh(start + reading * quarter);
         if (reading >= 4)
             read.append(session.cell(1, EventSession::Rate));
+        for (int refresh = 1; refresh <= between; ++refresh)
+            session.refresh(start + reading * quarter + refresh * qint64(1000000));
     }
     QCOMPARE(read, rates);
 }
@@ -363,18 +418,75 @@ void EventViewTest::logIsSavedAsCsv()
     QCOMPARE(view.saveLog(path), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(0), QStringLiteral("Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung"));
-    QVERIFY2(lines.at(1).startsWith(QStringLiteral("2,")), qPrintable(lines.at(1)));
-    // In seconds since the start, to the millisecond.
+    const QByteArray bytes = file.readAll();
+    // UTF-8, as its byte-order mark tells a spreadsheet.
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringLiteral("Nr.;Zeit (s);Quelle;Ereignis;Ereignisbehandler;Anzahl;Wirkung"));
+    // The form's creation, before the view opened, counted as the log's first line is.
+    QCOMPARE(lines.at(1), QStringLiteral("1;;;;;1;vor Beginn der Aufzeichnung"));
+    QVERIFY2(lines.at(2).startsWith(QStringLiteral("2;")), qPrintable(lines.at(2)));
+    // In seconds since the start, to the millisecond, with a decimal comma.
     const EventRecorder &recorder = view.session().recorder();
     const qint64 started = recorder.entry(recorder.written() - 2).started;
-    QCOMPARE(lines.at(1).section(u',', 1, 1), QString::number(double(started) / 1e9, 'f', 3));
-    QVERIFY2(lines.at(1).endsWith(QStringLiteral(",Button1,OnClick,Button1Click,1,\"Button1 gesperrt, Button2 freigegeben, Timer1 an\"")),
-             qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(2).endsWith(QStringLiteral(",Button2Click,1,\"BitBtn1 freigegeben, Timer1 aus\"")), qPrintable(lines.at(2)));
+    QCOMPARE(lines.at(2).section(u';', 1, 1), QString::number(double(started) / 1e9, 'f', 3).replace(u'.', u','));
+    QVERIFY2(lines.at(2).endsWith(QStringLiteral(";Button1;OnClick;Button1Click;1;Button1 gesperrt, Button2 freigegeben, Timer1 an")),
+             qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(3).endsWith(QStringLiteral(";Button2Click;1;BitBtn1 freigegeben, Timer1 aus")), qPrintable(lines.at(3)));
     QCOMPARE(view.saveLog(folder.filePath(QStringLiteral("kein/Ordner.csv"))).isEmpty(), false);
+
+    // A plain reader of CSV reads the same fields.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed: the file was not read by a plain CSV reader");
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, sys\n"
+                                         "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), delimiter=';'))\n"
+                                         "print(len(rows), len(rows[2]), rows[0][4], rows[2][6], sep='|')"),
+                          path});
+    QVERIFY(reader.waitForFinished(eventWait));
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+             QStringLiteral("4|7|Ereignisbehandler|Button1 gesperrt, Button2 freigegeben, Timer1 an"));
+}
+
+void EventViewTest::eventsBeforeTheViewAreAccountedFor_data()
+{
+    // Whether a view was open and closed before, while the game was started, and what
+    // the new one says of the events before it.
+    QTest::addColumn<bool>("openedBefore");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("startLatest");
+    QTest::addColumn<QString>("firstNumber");
+    QTest::newRow("the first view") << false << "Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)" << "–" << "2";
+    QTest::newRow("opened again") << true << "Vor Beginn der Aufzeichnung: 2 Ereignisse (Nr. 1–2)"
+                                  << "vor Beginn der Aufzeichnung" << "3";
+}
+
+void EventViewTest::eventsBeforeTheViewAreAccountedFor()
+{
+    QFETCH(bool, openedBefore);
+    QFETCH(QString, before);
+    QFETCH(QString, startLatest);
+    QFETCH(QString, firstNumber);
+    if (openedBefore) {
+        EventSession first(*game);
+        clickOn(*game, game->Button1);
+        first.refresh();
+        first.close();
+    }
+    EventSession session(*game);
+    QCOMPARE(session.dropped(), before);
+    QCOMPARE(session.cell(0, EventSession::Latest), QStringLiteral("vor Beginn der Aufzeichnung"));
+    const int start = rowOf(session, QStringLiteral("Button1Click"));
+    QCOMPARE(session.cell(start, EventSession::Latest), startLatest);
+    QCOMPARE(session.cell(start, EventSession::Count), openedBefore ? QStringLiteral("1") : QStringLiteral("0"));
+    act("Huhn 7");
+    const EventRecorder::Batch batch = session.refresh();
+    QCOMPARE(batch.end - batch.first, quint64(1));
+    QCOMPARE(session.words().logLine(session.recorder().entry(batch.first)).section(u' ', 0, 0), firstNumber);
+    QVERIFY(session.csv().contains(QStringLiteral("\n1;;;;;%1;vor Beginn der Aufzeichnung\n").arg(firstNumber.toInt() - 1).toUtf8()));
 }
 
 void EventViewTest::act(const QString &action)
@@ -395,6 +507,15 @@ void EventViewTest::act(const QString &action)
     } else {
         qFatal("no action \"%s\"", qPrintable(action));
     }
+}
+
+int EventViewTest::rowOf(const EventSession &session, const QString &handler)
+{
+    for (int row = 0; row < session.rowCount(); ++row) {
+        if (session.cell(row, EventSession::Handler) == handler)
+            return row;
+    }
+    qFatal("no row of \"%s\"", qPrintable(handler));
 }
 
 QStringList EventViewTest::litLines(const EventSession &session)
@@ -460,15 +581,20 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     QFETCH(QStringList, functions);
     QFETCH(QStringList, lit);
     QFETCH(QStringList, glosses);
+    // Draws in which no chicken lands where it stood, across or down.
+    RandSeed(1);
     EventSession session(*game);
     for (const QString &action : actions)
         act(action);
     session.refresh(EventRecorder::sinceStart() + later * qint64(1000000));
     QCOMPARE(session.codeTitle(), title);
     QCOMPARE(session.code().functions, functions);
-    // The program's own source, as built: the handler's definition first.
-    const HandlerCode::Line &head = session.code().lines.at(session.code().parts.first());
-    QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
+    // The program's own source, as built: the handler's definition first, below the
+    // comments that explain it.
+    int head = session.code().parts.first();
+    while (session.code().lines.at(head).text.startsWith(u"//"))
+        ++head;
+    QCOMPARE(session.code().lines.at(head).text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
     QVERIFY(session.takeCodeChange());
     QCOMPARE(litLines(session), lit);
     QCOMPARE(session.changedLineGlosses(), glosses);
@@ -487,9 +613,7 @@ void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
     QCOMPARE(session.changedLines(), QList<int>());
     // A click waits behind the tick, and is shown next once the tick has run.
     game->Image18->click();
-    int click = 0;
-    while (session.cell(click, EventSession::Handler) != u"Image18Click")
-        ++click;
+    const int click = rowOf(session, QStringLiteral("Image18Click"));
     QCOMPARE(session.waitingBindings(), (QList<int>{23, click}));
     session.step();
     session.refresh();
@@ -518,10 +642,7 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     game->Image7->click();
     clickOn(*game, game->Button2);
     session.refresh();
-    int row = 0;
-    while (session.cell(row, EventSession::Handler) != u"Image7Click")
-        ++row;
-    session.select(row);
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
     session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – Huhn 7 – OnClick – Image7Click"));
     QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
@@ -578,22 +699,113 @@ void EventViewTest::codeOfAFormBuiltWithoutItSaysSo()
              QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(session.cell(1, EventSession::Handler)));
 }
 
+void EventViewTest::listingKeepsTheCommentsAboveEachFunction()
+{
+    QFile file(QStringLiteral(":/sources/TForm1.cpp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList unit = QString::fromUtf8(file.readAll()).split(u'\n');
+    EventSession session(*game);
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
+    session.refresh();
+    const HandlerCode::Listing &listing = session.code();
+    QCOMPARE(listing.functions, (QStringList{"Image7Click", "hit"}));
+    for (int part = 0; part < listing.parts.size(); ++part) {
+        // The part's lines are the unit's, from the comments right above the definition.
+        const HandlerCode::Line &first = listing.lines.at(listing.parts.at(part));
+        int line = first.number - 1;
+        QVERIFY(line == 0 || !unit.at(line - 1).startsWith(u"//"));
+        while (unit.at(line).startsWith(u"//"))
+            ++line;
+        QVERIFY2(unit.at(line).contains(listing.functions.at(part) + u'('), qPrintable(unit.at(line)));
+    }
+    // The helper that counts a hit is explained above it.
+    const HandlerCode::Line &helper = listing.lines.at(listing.parts.at(1));
+    QVERIFY2(helper.text.startsWith(u"//"), qPrintable(helper.text));
+}
+
+void EventViewTest::controlsAreNamedAsTheClassSeesThem_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a button") << "Button1" << "Button1 – „... und Los geht's!!!“";
+    QTest::newRow("a chicken") << "Image7" << "Image7 – Huhn 7";
+    QTest::newRow("a labelled box") << "Edit1" << "Edit1 – Trefferzahl";
+    QTest::newRow("a caption with its accelerator") << "BitBtn2" << "BitBtn2 – „Schließen“";
+    QTest::newRow("a timer") << "Timer1" << "Timer1";
+}
+
+void EventViewTest::controlsAreNamedAsTheClassSeesThem()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, title);
+    EventSession session(*game);
+    const QList<LayoutOutline::Control> &controls = session.outline().controls();
+    const auto found = std::find_if(controls.cbegin(), controls.cend(),
+                                    [&control](const LayoutOutline::Control &each) { return each.name == control; });
+    QVERIFY(found != controls.cend());
+    QCOMPARE(session.words().controlTitle(int(found - controls.cbegin())), title);
+    // The row of the button that closes the window shows, chosen, what its click does.
+    session.select(session.rowCount() - 1);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: BitBtn2 – „Schließen“ – OnClick"));
+    QCOMPARE(session.code().lines.size(), 1);
+    session.select(-1);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Noch kein Ereignis."));
+}
+
+void EventViewTest::litLinesFollowTheLatestCallOfTheSameHandler()
+{
+    EventSession session(*game);
+    act("Huhn 7");
+    session.refresh();
+    QCOMPARE(litLines(session), QStringList());
+    // The same handler again, now that a game is on: its lines are lit anew.
+    act("Start");
+    act("Huhn 7");
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
+    session.refresh();
+    QCOMPARE(litLines(session).size(), 4);
+    QVERIFY(session.takeCodeChange());
+}
+
+void EventViewTest::aMoveDownLightsOnlyTheLineThatMovesDown()
+{
+    const EventSession session(*game);
+    const ControlState state(session.outline());
+    const HandlerCode code(session.outline(), state);
+    ControlState::Values first{};
+    state.read(first);
+    assign("Image7.Top=99");
+    ControlState::Values second{};
+    state.read(second);
+    Effect effect;
+    state.compare(first, second, effect);
+    const HandlerCode::Listing listing = code.listing(QStringLiteral("Timer1Timer"));
+    QStringList lit;
+    for (const HandlerCode::LitLine &line : code.changedLines(listing, effect))
+        lit.append(listing.lines.at(line.line).text.trimmed());
+    QCOMPARE(lit, (QStringList{"scatter(Image7);", "target->setTop(Random(490) + 10);"}));
+}
+
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
 {
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("changed");
     QTest::newRow("Start") << QStringList{"Start"}
-                           << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true",
-                                          "Timer1.Enabled true false → true"};
+                           << QStringList{"Button1.Enabled false (nein) true (ja) → false (nein)",
+                                          "Button2.Enabled true (ja) false (nein) → true (ja)",
+                                          "Timer1.Enabled true (ja) false (nein) → true (ja)"};
     QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"}
-                           << QStringList{"Image7.Visible false true → false", "Edit1.Text \"1\" \"0\" → \"1\"",
+                           << QStringList{"Image7.Visible false (nein) true (ja) → false (nein)", "Edit1.Text \"1\" \"0\" → \"1\"",
                                           "HitCount 1 0 → 1"};
     QTest::newRow("a tick") << QStringList{"Start", "Tick", "später"} << QStringList{"Positionen der Bilder 19 Bilder 18 Hühner versetzt"};
     QTest::newRow("the speed bar") << QStringList{"Speed 1"} << QStringList{"Timer1.Interval 1 1000 → 1"};
     // A call shown after later ones changed some of its values again marks only those
     // that are still as it left them.
     QTest::newRow("Start chosen after Stop") << QStringList{"Start", "Stop", "Start gewählt"}
-                                             << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true"};
+                                             << QStringList{"Button1.Enabled false (nein) true (ja) → false (nein)",
+                                                            "Button2.Enabled true (ja) false (nein) → true (ja)"};
 }
 
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
@@ -622,10 +834,7 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
             later = EventSession::playerShownMilliseconds * qint64(1000000);
         } else if (action == u"Start gewählt") {
             session.refresh();
-            int row = 0;
-            while (session.cell(row, EventSession::Handler) != u"Button1Click")
-                ++row;
-            session.select(row);
+            session.select(rowOf(session, QStringLiteral("Button1Click")));
         } else {
             act(action);
         }
@@ -781,6 +990,67 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     QCOMPARE(places(), heldPlaces);
 }
 
+void EventViewTest::stepPassesOverADroppedClick()
+{
+    EventSession session(*game);
+    act("Start");
+    session.hold();
+    // Two clicks on one chicken: the first hides it, so the second is dropped, and the
+    // step that came to it runs the next event instead, a click on another.
+    act("Huhn 7");
+    act("Huhn 7");
+    session.step();
+    QCOMPARE(int(HitCount), 1);
+    session.step();
+    QCOMPARE(session.waitingBindings(), QList<int>());
+    game->Image8->click();
+    QCOMPARE(int(HitCount), 2);
+    QVERIFY(session.recorder().isHeld());
+}
+
+void EventViewTest::heldBarMovesRunAsTheyWereMade_data()
+{
+    // How the game goes on after three moves of the speed bar, each a step less, and the
+    // log's lines then.
+    QTest::addColumn<QString>("goOn");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList apart{"ScrollBar1Change: Intervall 1000 → 499 ms", "ScrollBar1Change: Intervall 499 → 498 ms",
+                            "ScrollBar1Change: Intervall 498 → 497 ms"};
+    // Run between two readings, they share a line, which says what they did together.
+    const QStringList together{"ScrollBar1Change ×3: Intervall 1000 → 497 ms"};
+    QTest::newRow("live") << QString() << together;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << apart;
+    QTest::newRow("Weiter") << "Weiter" << together;
+}
+
+void EventViewTest::heldBarMovesRunAsTheyWereMade()
+{
+    QFETCH(QString, goOn);
+    QFETCH(QStringList, lines);
+    EventSession session(*game);
+    EventRecorder &recorder = session.recorder();
+    session.refresh();
+    if (!goOn.isEmpty())
+        session.hold();
+    game->ScrollBar1->setFocus();
+    for (int move = 0; move < 3; ++move)
+        QTest::keyClick(game->ScrollBar1, Qt::Key_Up);
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    for (int move = 0; move < 3 && goOn == u"Einzelschritt"; ++move)
+        press(session, goOn);
+    if (goOn == u"Weiter")
+        press(session, goOn);
+    QStringList logged;
+    const EventRecorder::Batch batch = session.refresh();
+    for (quint64 index = batch.first; index < batch.end; ++index) {
+        const EventRecorder::Entry &entry = recorder.entry(index);
+        logged.append(session.words().logLine(entry).section(QStringLiteral("  "), 4));
+    }
+    QCOMPARE(logged.join(u'|').replace(QStringLiteral("  "), QStringLiteral(": ")), lines.join(u'|'));
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    QCOMPARE(game->Timer1->interval(), 497);
+}
+
 void EventViewTest::press(EventSession &session, const QString &action)
 {
     if (action == u"Anhalten")
@@ -868,7 +1138,7 @@ void EventViewTest::lightIsHeldThenFades()
         ++item;
     QCOMPARE(lights.advance(seen), QList<int>{item});
     QCOMPARE(lights.level(item), OutlineDrawing::levels);
-    QCOMPARE(lights.latest(), QStringLiteral("Image9"));
+    QCOMPARE(lights.latest(), QStringLiteral("Image9 – Huhn 9"));
     QCOMPARE(lights.advance(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
     QCOMPARE(lights.level(item), level);
     QCOMPARE(lights.nextChange(), next);
@@ -909,19 +1179,16 @@ void EventViewTest::lightStaysWhileTheGameIsHeld()
 
 void EventViewTest::chickenLightsWhereItWasHit_data()
 {
-    // Milliseconds after the light was seen, and whether the drawing places the chicken
-    // where it was hit, or else where it is now.
+    // Milliseconds after the light was seen.
     QTest::addColumn<int>("after");
-    QTest::addColumn<bool>("whereHit");
-    QTest::newRow("lit") << 0 << true;
-    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << true;
-    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << false;
+    QTest::newRow("lit") << 0;
+    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds;
 }
 
 void EventViewTest::chickenLightsWhereItWasHit()
 {
     QFETCH(int, after);
-    QFETCH(bool, whereHit);
     EventSession session(*game);
     OutlineLights &lights = session.lights();
     const auto shown = [this] {
@@ -930,11 +1197,15 @@ void EventViewTest::chickenLightsWhereItWasHit()
     int item = 0;
     while (session.drawing().items.at(item).name != QLatin1String("Image7"))
         ++item;
+    const QRectF stored = session.drawing().items.at(item).place;
     QCOMPARE(lights.place(item), shown());
     startAtFullSpeed();
     act("Tick");
     const QRectF hit = shown();
-    QVERIFY(hit != session.drawing().items.at(item).place);
+    QVERIFY(hit != stored);
+    // Until it raises an event, a chicken is drawn where the layout put it.
+    lights.advance(EventRecorder::sinceStart());
+    QCOMPARE(lights.place(item), stored);
     game->Image7->click();
     QCOMPARE(int(HitCount), 1);
     act("Tick");
@@ -942,7 +1213,7 @@ void EventViewTest::chickenLightsWhereItWasHit()
     const qint64 seen = EventRecorder::sinceStart();
     QVERIFY(lights.advance(seen).contains(item));
     lights.advance(seen + after * qint64(1000000));
-    QCOMPARE(lights.place(item), whereHit ? hit : shown());
+    QCOMPARE(lights.place(item), hit);
     // A control that does not move stays where the layout put it.
     int button = 0;
     while (session.drawing().items.at(button).name != QLatin1String("Button1"))
@@ -977,7 +1248,7 @@ void EventViewTest::outlineLightsTheControlWholeOnTheScreen()
     else
         clickOn(*game, qobject_cast<QWidget *>(raising));
     QTRY_VERIFY_WITH_TIMEOUT(!look.shown.isNull(), eventWait);
-    QCOMPARE(outline->latestLit(), control);
+    QCOMPARE(outline->latestLit().section(QStringLiteral(" – "), 0, 0), control);
     QCOMPARE(look.shown, look.drawn);
     // In the light's colour inside the box of the control that raised the event, and
     // not inside another's: a pixel far bluer than it is red, its line or its filling.

@@ -35,6 +35,35 @@ struct Effect
     quint64 moved() const { return movedLeft | movedTop; }
     bool isEmpty() const { return !moved() && !shown && !hidden && !changeCount && !changesLost; }
 
+    // Takes in what a later call of the same handler changed: together they changed
+    // each value from its first value before to its last after, and what the later
+    // call undid is no change.
+    void merge(const Effect &later)
+    {
+        movedLeft |= later.movedLeft;
+        movedTop |= later.movedTop;
+        const quint64 undone = (hidden & later.shown) | (shown & later.hidden);
+        shown = (shown | later.shown) & ~undone;
+        hidden = (hidden | later.hidden) & ~undone;
+        for (int index = 0; index < later.changeCount; ++index) {
+            const Change &change = later.changes[index];
+            Change *const end = changes.begin() + changeCount;
+            Change *const earlier = std::find_if(changes.begin(), end, [&change](const Change &made) {
+                return made.valueIndex == change.valueIndex;
+            });
+            if (earlier != end)
+                earlier->after = change.after;
+            else if (changeCount < changesKept)
+                changes[changeCount++] = change;
+            else if (changesLost < 255)
+                ++changesLost;
+        }
+        changesLost = quint8(std::min(255, changesLost + later.changesLost));
+        Change *const kept = std::remove_if(changes.begin(), changes.begin() + changeCount,
+                                            [](const Change &made) { return made.before == made.after; });
+        changeCount = quint8(kept - changes.begin());
+    }
+
     bool operator==(const Effect &other) const
     {
         const auto same = [](const Change &first, const Change &second) {

@@ -4,7 +4,10 @@
 #include "eventrecorder.h"
 
 #include "layoutoutline.h"
+#include "tscrollbar.h"
 #include "ttimer.h"
+
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +40,7 @@ EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &c
     // Room enough for a click on every control and the ticks of every timer; more only
     // where a player drags the speed bar while the game is held.
     waiting.reserve(1024);
+    callsBeforeRecording = callsCounted;
     EventSource::setObserver(this);
 }
 
@@ -113,7 +117,7 @@ void EventRecorder::append(int binding, const Effect &effect, qint64 started, qi
         if (newest.binding == binding && !newest.stepped) {
             ++newest.repeat;
             newest.ended = ended;
-            newest.effect = effect;
+            newest.effect.merge(effect);
             return;
         }
     }
@@ -140,16 +144,31 @@ void EventRecorder::wait(const EventCall &call, int binding)
         if (std::any_of(waiting.cbegin(), waiting.cend(), same))
             return;
     }
-    waiting.push_back({call, binding});
+    const auto *bar = qobject_cast<const TScrollBar *>(call.sender);
+    waiting.push_back({call, binding, bar ? bar->position() : 0});
 }
 
+// A held change of a scroll bar runs with the bar where it was moved to then, as it
+// would have run at once: its handler reads the bar's position. Meanwhile the bar shows
+// that place, and then the place the player left it at again, each without a change of
+// its own.
 bool EventRecorder::deliver(const Waiting &waiter)
 {
     if (!waiter.call.source->raisesEvents())
         return false;
+    auto *bar = qobject_cast<TScrollBar *>(waiter.call.sender);
+    const int left = bar ? bar->position() : 0;
+    if (bar) {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(waiter.position);
+    }
     begin();
     waiter.call.deliver();
     finish(waiter.binding);
+    if (bar) {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(left);
+    }
     return true;
 }
 

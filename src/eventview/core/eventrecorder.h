@@ -39,7 +39,7 @@ public:
         qint64 ended = 0;
         // An index into the outline's bindings.
         int binding = -1;
-        // What the last of them changed.
+        // What they changed together.
         Effect effect;
         // Whether a step ran it, while the form was held.
         bool stepped = false;
@@ -104,6 +104,8 @@ public:
     bool isHeld() const { return held; }
     // The number of the latest call recorded, and of the latest before the hold began.
     quint64 latestCall() const { return callsCounted; }
+    // The calls made before it began to record, numbers 1 to callsBefore().
+    quint64 callsBefore() const { return callsBeforeRecording; }
     quint64 heldAfter() const { return heldAt; }
     // The binding of the event a step would run, -1 where none waits.
     int nextWaiting() const;
@@ -115,6 +117,8 @@ private:
     {
         EventCall call;
         int binding;
+        // A scroll bar's position when it raised the call.
+        int position;
     };
 
     int bindingOf(const EventCall &call) const;
@@ -133,6 +137,7 @@ private:
     quint64 entriesWritten = 0;
     quint64 readUpTo = 0;
     quint64 callsCounted = 0;
+    quint64 callsBeforeRecording = 0;
 
     std::vector<std::pair<quint64, Effect>> latest;
     std::vector<quint64> raised;

@@ -3,6 +3,7 @@
 
 #include "eventsession.h"
 
+#include "tbitbtn.h"
 #include "tform.h"
 #include "ttimer.h"
 
@@ -14,24 +15,49 @@ EventSession::EventSession(const TForm &form)
     , controlState(layout)
     , wording(layout, controlState)
     , recording(layout, controlState)
-    , outlineDrawing(layout)
-    , outlineLights(outlineDrawing, recording, controlState)
+    , outlineDrawing(layout, wording)
+    , outlineLights(outlineDrawing, recording)
     , handlerCode(layout, controlState)
     , formState(layout, controlState, wording)
 {
     for (const LayoutOutline::Binding &binding : layout.bindings()) {
         Row row;
+        row.binding = int(rows.size());
         row.source = dynamic_cast<const EventSource *>(layout.controls().at(binding.control).object);
         row.event = binding.eventIndex;
         row.cells[Source] = wording.controlTitle(binding.control);
         row.cells[Event] = binding.event;
         row.cells[Handler] = binding.handler;
-        row.cells[Latest] = QStringLiteral("–");
+        // A binding called before the view opened ran before the log began.
+        const bool before = row.source && row.source->callCount(row.event) > 0;
+        row.cells[Latest] = before ? EventWords::beforeRecording() : QStringLiteral("–");
         rows.append(row);
         const QObject *control = layout.controls().at(binding.control).object;
         playerBindings.append(binding.control != 0 && !qobject_cast<const TTimer *>(control));
     }
+    addClosingButtons();
     refresh();
+}
+
+// A button that closes the window runs no handler: the platform closes it. Its row says
+// so, for whoever looks for the handler of every button the window shows; it counts
+// nothing, as its one click ends the game.
+void EventSession::addClosingButtons()
+{
+    for (int control = 0; control < layout.controls().size(); ++control) {
+        const auto *button = qobject_cast<const TBitBtn *>(layout.controls().at(control).object);
+        if (!button || button->kind() != TBitBtn::bkClose)
+            continue;
+        Row row;
+        row.cells = {wording.controlTitle(control), QStringLiteral("OnClick"), closingHandler(), QStringLiteral("–"),
+                     QStringLiteral("–"), QStringLiteral("–")};
+        rows.append(row);
+    }
+}
+
+QString EventSession::closingHandler()
+{
+    return QStringLiteral("(keiner) – das Fenster wird geschlossen");
 }
 
 QString EventSession::columnTitle(int column)
@@ -42,7 +68,7 @@ QString EventSession::columnTitle(int column)
     case Event:
         return QStringLiteral("Ereignis");
     case Handler:
-        return QStringLiteral("Behandler");
+        return QStringLiteral("Ereignisbehandler");
     case Count:
         return QStringLiteral("Anzahl");
     case Rate:
@@ -63,7 +89,7 @@ void EventSession::close()
 {
     refreshes.stop();
     recording.resume();
-    heard.clear();
+    announcements.clear();
     heardUpTo = recording.written();
 }
 
@@ -73,9 +99,9 @@ EventRecorder::Batch EventSession::refresh(qint64 now)
     const EventRecorder::Batch batch = recording.takeNew();
     hearNewEntries();
     changed.clear();
-    for (int binding = 0; binding < rows.size(); ++binding) {
-        if (refreshRow(rows[binding], binding, now))
-            changed.append(binding);
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].binding >= 0 && refreshRow(rows[row], rows[row].binding, now))
+            changed.append(row);
     }
     refreshCode(now);
     return batch;
@@ -90,7 +116,7 @@ void EventSession::hold()
     recording.hold();
     hearNewEntries();
     if (!wasHeld)
-        hear(QStringLiteral("Angehalten."));
+        announcements.hear(QStringLiteral("Angehalten."));
     selectedRow = -1;
 }
 
@@ -98,7 +124,7 @@ void EventSession::resume()
 {
     if (recording.isHeld()) {
         hearNewEntries();
-        hear(QStringLiteral("Weiter."));
+        announcements.hear(QStringLiteral("Weiter."));
     }
     recording.resume();
     selectedRow = -1;
@@ -120,12 +146,14 @@ void EventSession::hearNewEntries()
 {
     for (quint64 index = std::max(heardUpTo, recording.oldestKept()); index < recording.written(); ++index) {
         const EventRecorder::Entry &entry = recording.entry(index);
-        const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding), wording.effect(entry.effect));
-        if (entry.stepped)
-            hear(QStringLiteral("Einzelschritt: %1").arg(said));
-        else if (playerBindings.at(entry.binding))
-            hear(said);
-        if (playerBindings.at(entry.binding)) {
+        const bool byPlayer = playerBindings.at(entry.binding);
+        // Worded only where it is told: the ticks of two fast timers write hundreds of
+        // entries between two refreshes.
+        if (entry.stepped || byPlayer) {
+            const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding), wording.effect(entry.effect));
+            announcements.hear(entry.stepped ? QStringLiteral("Einzelschritt: %1").arg(said) : said);
+        }
+        if (byPlayer) {
             playerEntry = index;
             playerAt = entry.ended;
             playerCall = entry.number + entry.repeat - 1;
@@ -134,102 +162,122 @@ void EventSession::hearNewEntries()
     heardUpTo = recording.written();
 }
 
-void EventSession::hear(const QString &line)
-{
-    heard.append(line);
-    if (heard.size() > announcementsKept)
-        heard.removeFirst();
-}
-
-QStringList EventSession::takeAnnouncements(qint64 now)
-{
-    if (heard.isEmpty() || (toldAt >= 0 && now - toldAt < announcementMilliseconds * qint64(1000000)))
-        return QStringList();
-    toldAt = now;
-    return std::exchange(heard, QStringList());
-}
-
 void EventSession::select(int row)
 {
     selectedRow = row >= 0 && row < rows.size() ? row : -1;
     selectedAfter = playerCall;
 }
 
+EventSession::Call EventSession::callToShow(qint64 now) const
+{
+    const auto ran = [this](quint64 entryIndex) {
+        const EventRecorder::Entry &entry = recording.entry(entryIndex);
+        return Call{entry.binding, entry.number + entry.repeat - 1, entry.effect, QStringLiteral("Zuletzt ausgeführt")};
+    };
+    if (selectedRow >= 0) {
+        const int binding = rows.at(selectedRow).binding;
+        return {binding, recording.latestNumber(binding), recording.latestEffect(binding), QStringLiteral("Ausgewählt")};
+    }
+    if (recording.isHeld() && recording.nextWaiting() >= 0)
+        return {recording.nextWaiting(), 0, Effect(), QStringLiteral("Als Nächstes")};
+    if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
+        && recording.readable(playerEntry))
+        return ran(playerEntry);
+    if (recording.written() > 0)
+        return ran(recording.written() - 1);
+    return Call();
+}
+
 void EventSession::refreshCode(qint64 now)
 {
     if (playerCall > selectedAfter)
         selectedRow = -1;
-    int binding = -1;
-    quint64 number = 0;
-    Effect effect;
-    QString why;
-    const auto show = [&](quint64 entryIndex) {
-        const EventRecorder::Entry &entry = recording.entry(entryIndex);
-        binding = entry.binding;
-        number = entry.number + entry.repeat - 1;
-        effect = entry.effect;
-        why = QStringLiteral("Zuletzt ausgeführt");
-    };
-    if (selectedRow >= 0) {
-        binding = selectedRow;
-        number = recording.latestNumber(binding);
-        effect = recording.latestEffect(binding);
-        why = QStringLiteral("Ausgewählt");
-    } else if (recording.isHeld() && recording.nextWaiting() >= 0) {
-        binding = recording.nextWaiting();
-        why = QStringLiteral("Als Nächstes");
-    } else if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
-               && recording.readable(playerEntry)) {
-        show(playerEntry);
-    } else if (recording.written() > 0) {
-        show(recording.written() - 1);
+    if (selectedRow >= 0 && rows.at(selectedRow).binding < 0) {
+        showWithoutHandler(rows.at(selectedRow));
+        return;
     }
-    formState.refresh(effect, number == recording.latestCall());
+    const Call shown = callToShow(now);
+    formState.refresh(shown.effect, shown.number == recording.latestCall());
 
     QString newTitle = QStringLiteral("Noch kein Ereignis.");
-    if (binding >= 0) {
-        const LayoutOutline::Binding &bound = layout.bindings().at(binding);
-        newTitle = QStringLiteral("%1: %2 – %3 – %4").arg(why, wording.controlTitle(bound.control), bound.event, bound.handler);
+    if (shown.binding >= 0) {
+        const LayoutOutline::Binding &bound = layout.bindings().at(shown.binding);
+        newTitle = QStringLiteral("%1: %2 – %3 – %4").arg(shown.why, wording.controlTitle(bound.control), bound.event, bound.handler);
     }
-    const bool newBinding = binding != shownBinding;
+    const bool newBinding = shown.binding != shownBinding;
     codeNew = codeNew || newTitle != title || newBinding;
     title = newTitle;
-    if (newBinding) {
-        const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
-        listing = handlerCode.listing(handler);
-        if (binding >= 0 && listing.lines.isEmpty()) {
-            const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
-            listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
-        }
-    }
-    shownBinding = binding;
+    if (newBinding)
+        showListing(shown.binding);
+    shownBinding = shown.binding;
     // The lines lit are worked out anew only where the call shown changed otherwise than
     // the one before: a timer's ticks at 1 ms each move the same chickens.
-    if (newBinding || (number != 0) != (shownNumber != 0) || effect != shownEffect) {
-        QList<int> newLit;
-        QStringList newGlosses;
-        if (number) {
-            for (const HandlerCode::LitLine &line : handlerCode.changedLines(listing, effect)) {
-                newLit.append(line.line);
-                newGlosses.append(wording.gloss(line.values, effect));
-            }
-        }
-        codeNew = codeNew || newLit != lit || newGlosses != glosses;
-        lit = std::move(newLit);
-        glosses = std::move(newGlosses);
+    if (newBinding || (shown.number != 0) != (shownNumber != 0) || shown.effect != shownEffect)
+        showLitLines(shown);
+    shownNumber = shown.number;
+    shownEffect = shown.effect;
+}
+
+void EventSession::showListing(int binding)
+{
+    const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
+    listing = handlerCode.listing(handler);
+    if (binding >= 0 && listing.lines.isEmpty()) {
+        const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
+        listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
     }
-    shownNumber = number;
-    shownEffect = effect;
+}
+
+void EventSession::showLitLines(const Call &shown)
+{
+    QList<int> newLit;
+    QStringList newGlosses;
+    if (shown.number) {
+        for (const HandlerCode::LitLine &line : handlerCode.changedLines(listing, shown.effect)) {
+            newLit.append(line.line);
+            newGlosses.append(wording.gloss(line.values, shown.effect));
+        }
+    }
+    codeNew = codeNew || newLit != lit || newGlosses != glosses;
+    lit = std::move(newLit);
+    glosses = std::move(newGlosses);
+}
+
+void EventSession::showWithoutHandler(const Row &row)
+{
+    formState.refresh(Effect(), false);
+    const QString newTitle = QStringLiteral("Ausgewählt: %1 – %2").arg(row.cells[Source], row.cells[Event]);
+    codeNew = codeNew || newTitle != title || shownBinding != withoutHandler;
+    title = newTitle;
+    const QString said = QStringLiteral("// Ein Klick ruft keinen Ereignisbehandler auf: das Fenster wird geschlossen.");
+    listing = HandlerCode::Listing();
+    listing.lines.append({said, 0, HandlerCode::tokens(said)});
+    codeNew = codeNew || !lit.isEmpty();
+    lit.clear();
+    glosses.clear();
+    shownBinding = withoutHandler;
+    shownNumber = 0;
 }
 
 bool EventSession::refreshRow(Row &row, int binding, qint64 now)
 {
     const quint64 count = row.source ? row.source->callCount(row.event) : 0;
-    row.history[row.taken % Row::samples] = {now, count};
-    ++row.taken;
-    const auto &oldest = row.history[row.taken < Row::samples ? 0 : row.taken % Row::samples];
-    const qint64 span = now - oldest.first;
-    const quint64 rate = span > 0 ? quint64(std::llround(double(count - oldest.second) * 1e9 / double(span))) : 0;
+    if (row.taken == 0 || now - row.history[(row.taken - 1) % Row::samples].first >= Row::sampleGap)
+        row.history[row.taken++ % Row::samples] = {now, count};
+    // The calls since the newest count taken a second or more ago, or else since the
+    // oldest.
+    constexpr qint64 second = 1'000'000'000;
+    const int kept = std::min(row.taken, Row::samples);
+    auto since = row.history[(row.taken - kept) % Row::samples];
+    for (int back = 1; back <= kept; ++back) {
+        const auto &sample = row.history[(row.taken - back) % Row::samples];
+        if (now - sample.first >= second) {
+            since = sample;
+            break;
+        }
+    }
+    const qint64 span = now - since.first;
+    const quint64 rate = span > 0 ? quint64(std::llround(double(count - since.second) * 1e9 / double(span))) : 0;
 
     std::array<QString, Columns> cells = row.cells;
     cells[Count] = EventWords::number(count);
@@ -256,14 +304,24 @@ QString EventSession::status() const
 
 QString EventSession::dropped() const
 {
-    const quint64 lost = recording.oldestKept();
-    return lost ? QStringLiteral("… %1 ältere verworfen").arg(EventWords::number(lost)) : QString();
+    QStringList said;
+    const quint64 before = recording.callsBefore();
+    if (before == 1)
+        said.append(QStringLiteral("Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)"));
+    else if (before > 1)
+        said.append(QStringLiteral("Vor Beginn der Aufzeichnung: %1 Ereignisse (Nr. 1–%1)").arg(EventWords::number(before)));
+    if (const quint64 lost = recording.oldestKept())
+        said.append(QStringLiteral("… %1 ältere verworfen").arg(EventWords::number(lost)));
+    return said.join(QStringLiteral("; "));
 }
 
 QByteArray EventSession::csv() const
 {
     QString text = EventWords::csvHeader();
+    if (recording.callsBefore() > 0)
+        text += EventWords::csvBefore(recording.callsBefore());
     for (quint64 index = recording.oldestKept(); index < recording.written(); ++index)
         text += wording.csvRow(recording.entry(index));
-    return text.toUtf8();
+    // The byte-order mark tells a spreadsheet the text is UTF-8.
+    return "\xEF\xBB\xBF" + text.toUtf8();
 }

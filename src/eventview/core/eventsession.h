@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "announcements.h"
 #include "controlstate.h"
 #include "eventrecorder.h"
 #include "eventwords.h"
@@ -50,6 +51,8 @@ public:
     OutlineLights &lights() { return outlineLights; }
 
     static QString columnTitle(int column);
+    // The handler cell of a button that closes the window, which runs none.
+    static QString closingHandler();
     int rowCount() const { return int(rows.size()); }
     QString cell(int row, int column) const { return rows.at(row).cells[column]; }
 
@@ -70,6 +73,7 @@ public:
     // game runs, the player's latest event for playerShownMilliseconds; else the one
     // that ran last.
     void select(int row);
+    // The row chosen, -1 where none is or the session let go of it.
     int selected() const { return selectedRow; }
     // "Zuletzt ausgeführt: Button1 – „… und Los geht's!!!“ – OnClick – Button1Click",
     // "Als Nächstes: …", "Ausgewählt: …".
@@ -97,42 +101,56 @@ public:
     void resume();
     void step();
 
-    // A screen reader is told something at most once in this time; what is heard
-    // meanwhile is told together then, its latest announcementsKept lines.
-    static constexpr int announcementMilliseconds = 1000;
-    static constexpr int announcementsKept = 5;
-    // What a screen reader is to be told now, oldest first, as one announcement; nothing
-    // where nothing was heard or the last announcement was too lately. Heard are the
+    // What a screen reader is to be told now, as Announcements::take says. Heard are the
     // player's own events as the refreshes read them (never a timer's ticks, nor the
     // form's own events), the holds, the steps with what they ran, and the resumes.
-    QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart());
+    QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart()) { return announcements.take(now); }
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
-    // "… 12.345 ältere verworfen", or nothing while every entry is kept.
+    // The log's first line, what it does not hold: "Vor Beginn der Aufzeichnung: 3
+    // Ereignisse (Nr. 1–3)", and "… 12.345 ältere verworfen" once entries are dropped.
     QString dropped() const;
-    // Every entry kept, as a CSV file of UTF-8 text with a header row.
+    // Every entry kept, as a CSV file a German spreadsheet opens as it reads (csvHeader),
+    // its first row the calls made before the recording began.
     QByteArray csv() const;
 
 private:
     struct Row
     {
+        // Its binding in the layout, -1 for a row of a button without a handler.
+        int binding = -1;
         const EventSource *source = nullptr;
         int event = -1;
         quint64 latestShown = 0;
-        // The counts of the last second's refreshes, for the rate.
-        static constexpr int samples = 1000 / refreshMilliseconds + 1;
+        // Counts at least half a refresh apart, of the last second and a bit, for the
+        // rate: a refresh made in between (a row chosen, a button pressed) takes none.
+        static constexpr qint64 sampleGap = refreshMilliseconds * qint64(1000000) / 2;
+        static constexpr int samples = 2 * 1000 / refreshMilliseconds + 2;
         std::array<std::pair<qint64, quint64>, samples> history{};
         int taken = 0;
         std::array<QString, Columns> cells;
     };
 
+    void addClosingButtons();
     bool refreshRow(Row &row, int binding, qint64 now);
+    void showWithoutHandler(const Row &row);
+    // A call whose code is shown: its binding (-1 for none), its number (0 for the one
+    // that runs next), what it changed, and why it is shown.
+    struct Call
+    {
+        int binding = -1;
+        quint64 number = 0;
+        Effect effect;
+        QString why;
+    };
+    Call callToShow(qint64 now) const;
     // The handler shown and its lit lines, and the state as the call shown left it.
     void refreshCode(qint64 now);
+    void showListing(int binding);
+    void showLitLines(const Call &shown);
     // Hears the entries written since it last did, for takeAnnouncements.
     void hearNewEntries();
-    void hear(const QString &line);
 
     LayoutOutline layout;
     ControlState controlState;
@@ -147,8 +165,9 @@ private:
     QTimer refreshes;
 
     int selectedRow = -1;
-    // What the code shows: the binding, the call's number (0 for the next) and what it
-    // changed.
+    // What the code shows: the binding (withoutHandler for a row that has none), the
+    // call's number (0 for the next) and what it changed.
+    static constexpr int withoutHandler = -2;
     int shownBinding = -1;
     quint64 shownNumber = 0;
     Effect shownEffect;
@@ -167,6 +186,5 @@ private:
     // By binding: whether the player raises it.
     QList<bool> playerBindings;
     quint64 heardUpTo = 0;
-    QStringList heard;
-    qint64 toldAt = -1;
+    Announcements announcements;
 };

@@ -45,9 +45,17 @@ QString stemOf(const QString &name)
 
 QString csvField(QString text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n'))
         return text;
     return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString csvLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted.append(csvField(field));
+    return quoted.join(u';') + u'\n';
 }
 
 } // namespace
@@ -267,23 +275,32 @@ QString EventWords::logLine(const EventRecorder::Entry &entry) const
 
 QString EventWords::csvHeader()
 {
-    return QStringLiteral("Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung\n");
+    return csvLine({QStringLiteral("Nr."), QStringLiteral("Zeit (s)"), QStringLiteral("Quelle"), QStringLiteral("Ereignis"),
+                    QStringLiteral("Ereignisbehandler"), QStringLiteral("Anzahl"), QStringLiteral("Wirkung")});
 }
 
 QString EventWords::csvRow(const EventRecorder::Entry &entry) const
 {
     const LayoutOutline::Binding &bound = outline.bindings().at(entry.binding);
-    const QStringList fields{QString::number(entry.number),
-                             QString::number(double(entry.started) / 1e9, 'f', 3),
-                             outline.controls().at(bound.control).name,
-                             bound.event,
-                             bound.handler,
-                             QString::number(entry.repeat),
-                             effect(entry.effect)};
-    QStringList quoted;
-    for (const QString &field : fields)
-        quoted.append(csvField(field));
-    return quoted.join(u',') + u'\n';
+    // Without the thousands' dots of number(), which a spreadsheet may read as text.
+    static const QLocale plain = [] {
+        QLocale locale = german();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale;
+    }();
+    return csvLine({QString::number(entry.number), plain.toString(double(entry.started) / 1e9, 'f', 3),
+                    outline.controls().at(bound.control).name, bound.event, bound.handler, QString::number(entry.repeat),
+                    effect(entry.effect)});
+}
+
+QString EventWords::csvBefore(quint64 calls)
+{
+    return csvLine({QStringLiteral("1"), QString(), QString(), QString(), QString(), QString::number(calls), beforeRecording()});
+}
+
+QString EventWords::beforeRecording()
+{
+    return QStringLiteral("vor Beginn der Aufzeichnung");
 }
 
 QString EventWords::number(quint64 value)

@@ -33,9 +33,14 @@ public:
     QString gloss(const QList<int> &values, const Effect &effect) const;
     // A log line: number, time, source, event, handler (with the count of a group), effect.
     QString logLine(const EventRecorder::Entry &entry) const;
-    // The CSV file's header and one row, each ending its line.
+    // The CSV file's header and one row, each ending its line, as a German spreadsheet
+    // reads them: fields apart by semicolons, seconds with a decimal comma. The row of
+    // the calls made before the recording began, numbers 1 to calls.
     static QString csvHeader();
     QString csvRow(const EventRecorder::Entry &entry) const;
+    static QString csvBefore(quint64 calls);
+    // "vor Beginn der Aufzeichnung".
+    static QString beforeRecording();
 
     // 12345 as "12.345".
     static QString number(quint64 value);
