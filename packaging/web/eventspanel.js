@@ -460,7 +460,9 @@
     });
     part("save").addEventListener("click", () => {
         const saved = document.createElement("a");
-        saved.href = URL.createObjectURL(new Blob([panelState.side.csv()], {type: "text/csv;charset=utf-8"}));
+        // The game's bytes, copied before the game runs on.
+        const bytes = panelState.side.csv().slice();
+        saved.href = URL.createObjectURL(new Blob([bytes], {type: "text/csv;charset=utf-8"}));
         saved.download = "ereignisse.csv";
         saved.click();
         setTimeout(() => URL.revokeObjectURL(saved.href), 1000);

@@ -22,6 +22,7 @@ presentation shows the code of the moment with what it changed, the tables one c
 away; and the drawing's labels never run together.
     events.py PAGE LAYOUT"""
 
+import csv
 import os
 import sys
 import tempfile
@@ -54,6 +55,10 @@ WATCH_PANEL = """
             window.labels.push([text, x, y, Math.min(this.measureText(text).width, room ?? Infinity)]);
         return write.call(this, text, x, y, room);
     };"""
+
+
+# Beside the drawing, the control that raised the latest event, as the class sees it.
+STOP_LIT = "Zuletzt: Button2 – „OK - fertsch!!!“"
 
 
 def shown(driver):
@@ -106,7 +111,7 @@ def press(driver, name):
 
 def opened(driver, game, places):
     ready = page.wait_for(lambda: game.canvas.is_displayed() and game.shown(places.field) and driver.execute_script(
-        "return document.querySelectorAll('#events-table tbody tr').length === 25"), 60)
+        "return document.querySelectorAll('#events-table tbody tr').length === 26"), 60)
     if ready:
         driver.execute_script(WATCH_PANEL)
     return ready
@@ -263,11 +268,11 @@ def played(server, checks, places):
     with tempfile.TemporaryDirectory(prefix="zielfeld-events-") as saved, page.browser() as driver:
         driver.execute_cdp_cmd("Page.setDownloadBehavior", {"behavior": "allow", "downloadPath": saved})
         game = page.Game(driver, server.address + "?ereignisse")
-        if not checks.check(opened(driver, game, places), "the panel opens with a row for each of the 25 bindings"):
+        if not checks.check(opened(driver, game, places), "the panel opens with a row for each of the 25 bindings and one for Schließen"):
             return
         game.click(*places.start)
-        started = ["Button1.Enabled false true → false", "Button2.Enabled true false → true",
-                   "Timer1.Enabled true false → true"]
+        started = ["Button1.Enabled false (nein) true (ja) → false (nein)",
+                   "Button2.Enabled true (ja) false (nein) → true (ja)", "Timer1.Enabled true (ja) false (nein) → true (ja)"]
         seen = until(driver, lambda seen: seen["title"].endswith("Button1Click") and seen["state"] == started)
         checks.check(seen["title"] == "Zuletzt ausgeführt: Button1 – „... und Los geht's!!!“ – OnClick – Button1Click"
                      and seen["lit"] == ["Button1->setEnabled(false);", "Button2->setEnabled(true);",
@@ -292,7 +297,8 @@ def played(server, checks, places):
         tick = until(driver, lambda seen: seen["ticks"] != held)
         press(driver, "step")
         stop = until(driver, lambda seen: seen["title"].startswith("Zuletzt") and seen["title"].endswith("Button2Click"))
-        stopped = ["BitBtn1.Enabled true false → true", "Timer1.Enabled false true → false"]
+        stopped = ["BitBtn1.Enabled true (ja) false (nein) → true (ja)",
+                   "Timer1.Enabled false (nein) true (ja) → false (nein)"]
         checks.check(tick["ticks"] == str(int(held) + 1) and tick["title"] == stop_waits,
                      "a step runs the waiting tick first, and then shows the code of the click on Stop that waits",
                      repr(tick))
@@ -305,7 +311,7 @@ def played(server, checks, places):
         # strongly.
         box = list(places.frame("Button2"))
         strengths = lambda: {fill[4] for fill in driver.execute_script("return window.litBoxes") if fill[:4] == box}
-        filled = page.wait_for(lambda: strengths() and lit(driver, places, "Button2")[1] == "Zuletzt: Button2", 10)
+        filled = page.wait_for(lambda: strengths() and lit(driver, places, "Button2")[1] == STOP_LIT, 10)
         gone = page.wait_for(lambda: not lit(driver, places, "Button2")[0], 2)
         checks.check(filled and not gone, "the step lights Stop in the drawing, named beside it, and the light stays "
                      "while the game is held", f"{lit(driver, places, 'Button2')!r}")
@@ -313,7 +319,7 @@ def played(server, checks, places):
         press(driver, "resume")
         seen = until(driver, lambda seen: seen["status"] == "Läuft.")
         checks.check(seen["status"] == "Läuft.", "Weiter lets the game go on", repr(seen))
-        faded = page.wait_for(lambda: lit(driver, places, "Button2") == [False, "Zuletzt: Button2"], 10)
+        faded = page.wait_for(lambda: lit(driver, places, "Button2") == [False, STOP_LIT], 10)
         checks.check(faded and len(strengths()) > 2, "then the light fades in steps",
                      f"{lit(driver, places, 'Button2')!r}, drawn at {sorted(strengths())}")
 
@@ -325,12 +331,15 @@ def played(server, checks, places):
                      "a row chosen shows its handler's code", repr(seen))
 
         press(driver, "save")
-        csv = os.path.join(saved, "ereignisse.csv")
-        page.wait_for(lambda: os.path.exists(csv) and os.path.getsize(csv) > 0, 30)
-        lines = open(csv, encoding="utf-8").read().splitlines() if os.path.exists(csv) else []
-        checks.check(lines[:1] == ["Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung"]
-                     and any(",Button2Click,1," in line for line in lines),
-                     "Protokoll speichern hands over the CSV with its header and the events", repr(lines[:3]))
+        handed = os.path.join(saved, "ereignisse.csv")
+        page.wait_for(lambda: os.path.exists(handed) and os.path.getsize(handed) > 0, 30)
+        data = open(handed, "rb").read() if os.path.exists(handed) else b""
+        rows = list(csv.reader(data.decode("utf-8-sig").splitlines(), delimiter=";"))
+        checks.check(data.startswith(b"\xef\xbb\xbf") and rows[:1] == [["Nr.", "Zeit (s)", "Quelle", "Ereignis",
+                                                                        "Ereignisbehandler", "Anzahl", "Wirkung"]]
+                     and any(row[4:6] == ["Button2Click", "1"] for row in rows),
+                     "Protokoll speichern hands over the CSV as a German spreadsheet reads it, with its header and "
+                     "the events", repr(data[:200]))
 
 
 def tapped(server, checks, places):

@@ -152,8 +152,8 @@ def panel(server, checks, places, shots):
         game = page.Game(driver, server.address + "?ereignisse")
         opened = page.wait_for(lambda: game.canvas.is_displayed() and device.first(WING, places.field)
                                and driver.execute_script("return document.querySelectorAll('#events-table tbody tr').length"), 60)
-        if not checks.check(opened == 25, f"on a {name} the events view opens beside the game with a row for each of its "
-                            "25 bindings", str(opened)):
+        if not checks.check(opened == 26, f"on a {name} the events view opens beside the game with a row for each of its "
+                            "25 bindings and one for Schließen", str(opened)):
             return
         window, events = box(driver, "screen"), box(driver, "events")
         apart = events[0] >= window[2] or events[1] >= window[3]

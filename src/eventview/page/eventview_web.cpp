@@ -165,7 +165,15 @@ public:
         return answer;
     }
 
-    std::string csv() const { return session ? session->csv().toStdString() : std::string(); }
+    // The CSV file's bytes as the core makes them, its byte-order mark too, which a text
+    // handed to the page would lose (a browser's UTF-8 decoder drops it); a view of them,
+    // kept until the next call, for the page to copy.
+    emscripten::val csv()
+    {
+        csvBytes = session ? session->csv() : QByteArray();
+        return emscripten::val(emscripten::typed_memory_view(size_t(csvBytes.size()),
+                                                             reinterpret_cast<const unsigned char *>(csvBytes.constData())));
+    }
 
 private:
     void open()
@@ -325,6 +333,7 @@ private:
     TForm *form;
     std::unique_ptr<EventSession> session;
     bool placesWanted = false;
+    QByteArray csvBytes;
 };
 
 // The view the page's calls reach; a function's own, made when first asked for, since a
@@ -346,9 +355,9 @@ emscripten::val lightsFromPage()
     return offeredView() ? offeredView()->lights() : emscripten::val::null();
 }
 
-std::string csvFromPage()
+emscripten::val csvFromPage()
 {
-    return offeredView() ? offeredView()->csv() : std::string();
+    return offeredView() ? offeredView()->csv() : emscripten::val::null();
 }
 
 } // namespace
