@@ -26,7 +26,8 @@ import page  # noqa: E402
 
 # What the browser fetches to show the game: the page, its icon, manifest and worker,
 # the program's script and its code.
-FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "zielfeld.js", "zielfeld.wasm"]
+FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "zielfeld.js", "eventspanel.js",
+           "zielfeld.wasm"]
 # The goals: the bytes of a first visit with gzip -9, the seconds until the window is
 # drawn on a first and on a later visit, and the browser's CPU with the game at 1 ms.
 GOAL_GZIP = 3_500_000
@@ -140,7 +141,8 @@ def least_page(seconds):
 
 def bench_page(page_folder, folder):
     """The game's own page, around the benchmark's program in place of the game's: the
-    window's canvas, the events panel, the loader with its checks of the code."""
+    window's canvas, the events panel (its script beside it), the loader with its checks
+    of the code."""
     html = (page_folder / "index.html").read_text(encoding="utf-8")
     script = (folder / "tickbench.js").read_bytes()
     program = (folder / "tickbench.wasm").read_bytes()
@@ -157,8 +159,8 @@ def bench_page(page_folder, folder):
 
 def run_mode(folder, mode, seconds):
     """Runs one of the benchmark's modes in the page, with the events view open for
-    "view"; its line of figures and the CPU seconds a second that the browser spent
-    while it measured."""
+    "view", in its presentation at 200 %; its line of figures and the CPU seconds a
+    second that the browser spent while it measured."""
     server = page.Server(folder)
     with page.browser() as driver:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
@@ -172,6 +174,13 @@ def run_mode(folder, mode, seconds):
             return next((entry for entry in logged if words in entry), None)
 
         driver.execute_cdp_cmd("Performance.enable", {})
+        if mode == "view":
+            # The panel as a class sees it: in its presentation, its type twice as large.
+            page.wait_for(lambda: driver.execute_script(
+                "return document.querySelectorAll('#events-table tbody tr').length > 0"), 60, interval=0.05)
+            driver.execute_script("""document.getElementById('events-presenting').click();
+                for (let step = 0; step < 4; ++step)
+                    document.getElementById('events-zoom-in').click();""")
         page.wait_for(lambda: line("measuring"), 60, interval=0.05)
         cpu, started, busy = browser_cpu_seconds(), time.monotonic(), main_thread_seconds(driver)
         figures = page.wait_for(lambda: line("ticks/s"), seconds + 30, interval=0.2)
@@ -195,6 +204,7 @@ def ticks(page_folder, bench, seconds):
         folder = pathlib.Path(folder)
         for name in ("tickbench.js", "tickbench.wasm"):
             shutil.copy(bench / name, folder)
+        shutil.copy(page_folder / "eventspanel.js", folder)
         bench_page(page_folder, folder)
         measured = {}
         for mode in ("bare", "anchor", "game", "view", "idle"):

@@ -7,12 +7,13 @@
 # and compressed with gzip and with brotli; the time from asking for the page until the
 # window is drawn, on a first and on a later visit; and, each for N seconds (10 unless
 # given), the game's ticks at 1 ms against a bare 1 ms timer and the anchor in the page,
-# and with the events view open beside it (the panel's own main-thread time from the DevTools
-# protocol's Performance metrics), with the CPU the browser spends meanwhile,
-# beside a page without Qt that draws its canvas anew each frame. With --cores N, the browser runs on the first N cores only:
-# the browser's software WebGL works with as many threads as it finds cores, so its
-# figures are those of a machine with that many. Then Lighthouse measures the start
-# of the page served by nginx, on a tablet and on a desktop (bench/lighthouse.py).
+# and with the events view open beside it, in its presentation at 200 % (the panel's own
+# main-thread time from the DevTools protocol's Performance metrics), with the CPU the
+# browser spends meanwhile, beside a page without Qt that draws its canvas anew each
+# frame. With --cores N, the browser runs on the first N cores only: the browser's
+# software WebGL works with as many threads as it finds cores, so its figures are those
+# of a machine with that many. Then Lighthouse measures the start of the page served by
+# nginx, on a tablet and on a desktop (bench/lighthouse.py).
 #   web.sh [--seconds N] [--cores N]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -11,7 +11,8 @@ reader presses it: Start, the eighteen chickens, the count read from the tree at
 and 18, the flags present, Stop and Retry; and the slider moved to 250, which moves the
 speed bar's thumb on the screen. The page is audited by axe-core (fetched by the
 set-up) at the start, after the whole game, and with the events panel open while a
-game runs: no violation of serious or critical impact.
+game runs: no violation of serious or critical impact. In the panel's code, the lines
+that changed state are read as marked, each described by what it did, and no other.
     accessibility.py PAGE LAYOUT"""
 
 import os
@@ -198,6 +199,23 @@ def panel_audited(server, checks, places):
         audited(driver, checks, "with the events panel open while a game runs")
 
 
+def lit_lines_read(server, checks, places):
+    with page.browser() as driver:
+        game = page.Game(driver, server.address + "?ereignisse")
+        if not checks.check(game.drawn(places.field), "the window is drawn beside its panel"):
+            return
+        game.click(*places.start)
+        code = lambda tree: tree.one("region", "Quelltext")
+        tree = tree_when(driver, lambda tree: code(tree) and "Button1Click" in tree.text(code(tree))
+                         and len(tree.find("mark")) == 3, 30) or Tree(driver)
+        marks = [(tree.text(node).strip(), Tree.value(node, "description")) for node in tree.find("mark")]
+        checks.check([text for text, _ in marks] == ["Button1->setEnabled(false);", "Button2->setEnabled(true);",
+                                                    "Timer1->setEnabled(true);"]
+                     and all(described for _, described in marks),
+                     "Start's three lines that changed state are read as marked, each described by what it did",
+                     repr(marks))
+
+
 def main(folder, layout):
     places = Places(layout)
 
@@ -212,7 +230,8 @@ def main(folder, layout):
                 audited(driver, checks, "after a whole game")
                 slide(game, driver, checks, places)
 
-    return page.run(folder, test, lambda server, checks: panel_audited(server, checks, places))
+    return page.run(folder, test, lambda server, checks: panel_audited(server, checks, places),
+                    lambda server, checks: lit_lines_read(server, checks, places))
 
 
 if __name__ == "__main__":

@@ -3,9 +3,9 @@
 
 """The page as an app, in headless Chromium, off the happy path too: Chromium finds it
 installable, with its manifest's name, language and icons; after one visit it plays
-with the server gone, and a second visit asks the server for nothing but the worker's
-script; with a server that takes connections and never answers, the kept game is
-drawn all the same; a newer build put in place runs at the load after the next (the
+with the server gone, its events panel too (?ereignisse), and a second visit asks the
+server for nothing but the worker's script; with a server that takes connections and
+never answers, the kept game is drawn all the same; a newer build put in place runs at the load after the next (the
 next runs the kept one at once and says the newer is loaded), and only its cache of
 its scope is left; a half-finished upload (the newer page and worker, the older
 program) is never kept nor served, and once complete the newer build runs; two copies
@@ -28,7 +28,7 @@ import page  # noqa: E402
 from gamescreen import Places  # noqa: E402
 
 OFFLINE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "web")
-KEPT = ["./", "index.html", "zielfeld.js", "zielfeld.wasm", "icon.svg", "icon-192.png",
+KEPT = ["./", "index.html", "zielfeld.js", "eventspanel.js", "zielfeld.wasm", "icon.svg", "icon-192.png",
         "icon-512.png", "manifest.webmanifest"]
 
 
@@ -147,10 +147,16 @@ def offline(folder, checks, places):
         asked = sorted(set(path.split("?")[0] for path in server.asked) - {"/service-worker.js"})
         checks.check(drawn and not asked, "a second visit asks the server for nothing but the worker's script",
                      str(server.asked))
+        address = server.address
         server.close()
-        driver.refresh()
-        checks.check(game.drawn(places.field), "with the server gone, a reload plays the game",
+        # The page with its query first, which names no file the worker keeps.
+        game = page.Game(driver, address + "?ereignisse")
+        opened = game.drawn(places.field) and page.wait_for(lambda: driver.execute_script(
+            "return document.querySelectorAll('#events-table tbody tr').length > 0"), 30)
+        checks.check(opened, "with the server gone, the page with its events panel (?ereignisse) plays, the panel open",
                      repr(game.message()))
+        game = page.Game(driver, address)
+        checks.check(game.drawn(places.field), "and so does the page without it", repr(game.message()))
 
 
 def silent_server(folder, checks, places):

@@ -26,7 +26,7 @@ from gamescreen import WING, Checks, Screen, wait_for  # noqa: E402,F401 (for th
 
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "web", "serve.sh")
 # The keys the tests press, as WebDriver names them.
-KEYS = {"Home": "\ue011", "Escape": "\ue00c", "Down": "\ue015", "Enter": "\ue007"}
+KEYS = {"Home": "\ue011", "Escape": "\ue00c", "Up": "\ue013", "Down": "\ue015", "Enter": "\ue007"}
 
 
 # Notes when Qt first draws on the page's canvas, in window.firstDraw: the window's first
@@ -62,10 +62,19 @@ def require_browser():
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    """Answers quietly, noting each path it is asked for in its server's list."""
+    """Answers quietly, noting each path it is asked for in its server's list, and each
+    connection it holds open."""
 
     def log_message(self, *_):
         pass
+
+    def setup(self):
+        super().setup()
+        self.server.connections.add(self.connection)
+
+    def finish(self):
+        super().finish()
+        self.server.connections.discard(self.connection)
 
     def send_head(self):
         self.server.asked.append(self.path)
@@ -96,6 +105,7 @@ class Server:
         handler = functools.partial(kind, directory=folder)
         self.httpd = ReusingServer(("127.0.0.1", port), handler)
         self.httpd.asked = self.asked = []
+        self.httpd.connections = set()
         self.httpd.cached = cached
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -109,8 +119,13 @@ class Server:
         return f"http://127.0.0.1:{self.port}/"
 
     def close(self):
+        """Stops serving, also on the connections the browser opened ahead and has not
+        asked on yet, as a server that is gone answers on none."""
         self.httpd.shutdown()
         self.httpd.server_close()
+        for connection in list(self.httpd.connections):
+            with contextlib.suppress(OSError):
+                connection.shutdown(socket.SHUT_RDWR)
 
 
 class Nginx:

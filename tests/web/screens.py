@@ -24,14 +24,15 @@ from gamescreen import WING, Places  # noqa: E402
 
 class Device:
     """The page on a device's screen: the part of it the page is shown in and the whole
-    screen, in CSS pixels, its device pixels per CSS pixel, and touch."""
+    screen, in CSS pixels, its device pixels per CSS pixel, and touch; or, not mobile, a
+    desktop browser's window of that size, which keeps its scale whatever the page asks."""
 
-    def __init__(self, driver, shown, whole, ratio):
+    def __init__(self, driver, shown, whole, ratio, mobile=True):
         self.driver, self.ratio = driver, ratio
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": shown[0], "height": shown[1], "deviceScaleFactor": ratio, "mobile": True,
+            "width": shown[0], "height": shown[1], "deviceScaleFactor": ratio, "mobile": mobile,
             "screenWidth": whole[0], "screenHeight": whole[1]})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile, "maxTouchPoints": 5})
 
     def window(self):
         """Where the window's client area is: its left and top in the page's layout, in
@@ -151,8 +152,8 @@ def panel(server, checks, places, shots):
         game = page.Game(driver, server.address + "?ereignisse")
         opened = page.wait_for(lambda: game.canvas.is_displayed() and device.first(WING, places.field)
                                and driver.execute_script("return document.querySelectorAll('#events-table tbody tr').length"), 60)
-        if not checks.check(opened == 25, f"on a {name} the events view opens beside the game with a row for each of its "
-                            "25 bindings", str(opened)):
+        if not checks.check(opened == 26, f"on a {name} the events view opens beside the game with a row for each of its "
+                            "25 bindings and one for Schließen", str(opened)):
             return
         window, events = box(driver, "screen"), box(driver, "events")
         apart = events[0] >= window[2] or events[1] >= window[3]

@@ -3,10 +3,11 @@
 
 """The page served by nginx with the settings it brings (scripts/web/serve.sh and the
 page's nginx.conf), as a school serves it: each file in the encoding a browser asks for
-(brotli, gzip or none), the same bytes once decoded, with its type; the addresses that
-carry a version kept for a year, every other file asked about again; in headless
-Chromium a game played through it, and a second visit that downloads nothing; the
-server ended by Ctrl+C, leaving nothing running. Then over HTTPS with a certificate of
+(brotli, gzip or none), the same bytes once decoded, with its type, and, where it has
+compressed copies, saying so (Vary: Accept-Encoding) to the caches on the way; the
+addresses that carry a version kept for a year, every other file asked about again; in
+headless Chromium a game played through it, and a second visit that downloads nothing;
+the server ended by Ctrl+C, leaving nothing running. Then over HTTPS with a certificate of
 the test's own for a host name of the page's own, as a school's server with its own
 certificate: a secure context, where the page says nothing of what plain HTTP lacks, can
 be installed, and plays on once the server has stopped.
@@ -33,6 +34,7 @@ FILES = {
     "index.html": ("text/html; charset=utf-8", True, False),
     "zielfeld.wasm?v=1": ("application/wasm", True, True),
     "zielfeld.js?v=1": ("text/javascript; charset=utf-8", True, True),
+    "eventspanel.js?v=1": ("text/javascript; charset=utf-8", True, True),
     "service-worker.js": ("text/javascript; charset=utf-8", True, False),
     "manifest.webmanifest": ("application/manifest+json; charset=utf-8", True, False),
     "icon.svg": ("image/svg+xml", True, False),
@@ -64,12 +66,17 @@ def headers(folder, address, checks):
             got, body = fetch(address + name, encodings)
             encoding = got.get("Content-Encoding")
             seen.append((encodings, encoding, got.get("Content-Type"), got.get("Cache-Control"),
-                         decoded(body, encoding) == on_disk))
+                         decoded(body, encoding) == on_disk, got.get("Vary")))
+        # A cache between the server and the browser keeps each encoding apart only where
+        # the answer says that it depends on what the browser takes.
         right = all(encoding == (wanted if compressed else None) and same and content == kind
                     and cache == (YEAR if versioned else "no-cache")
-                    for (_, encoding, content, cache, same), wanted in zip(seen, ("br", "gzip", None)))
+                    and (vary == "Accept-Encoding" or not compressed)
+                    for (_, encoding, content, cache, same, vary), wanted in zip(seen, ("br", "gzip", None)))
         checks.check(right, f"/{name} as {kind}, {'compressed as asked, ' if compressed else ''}"
-                     f"{'kept for a year' if versioned else 'asked about again'}, the same bytes", repr(seen))
+                     f"{'kept for a year' if versioned else 'asked about again'}, the same bytes"
+                     f"{', each answer saying that it depends on the encodings taken' if compressed else ''}",
+                     repr(seen))
 
 
 def visits(address, checks, places):

@@ -4,10 +4,10 @@
 #include "eventview.h"
 
 #include "core/eventsession.h"
-#include "layouterror.h"
 #include "core/outlinedrawing.h"
+#include "core/viewfacts.h"
+#include "layouterror.h"
 #include "tform.h"
-#include "ttimer.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -23,10 +23,12 @@
 #include <memory>
 #include <string>
 
-// In a page the events view is a panel of the page's own HTML beside the canvas: the
-// page asks for it (Module.zielfeldEventsCommand) and is sent what changed at each
-// refresh, as JSON (zielfeldEventsUpdate); its drawing of the window asks how each
-// control is lit as it draws (Module.zielfeldEventsLights).
+// In a page the events view is a panel of the page's own HTML beside the canvas
+// (eventspanel.js): the page asks for it (Module.zielfeldEventsCommand) and is sent, as
+// JSON (zielfeldEventsUpdate), once what it shows of the form and every fact and word it
+// shows them with, then at each refresh what changed; its drawing of the window asks how
+// each control is lit as it draws (Module.zielfeldEventsLights). The panel decides
+// nothing that the desktop's view shows too: it shows what it is sent.
 
 namespace {
 
@@ -45,9 +47,66 @@ EM_JS(void, sendToPage, (const char *json), {
         zielfeldEventsUpdate(JSON.parse(UTF8ToString(json)));
 });
 
-QJsonArray texts(const QStringList &list)
+void sendJson(const QJsonObject &message)
 {
-    return QJsonArray::fromStringList(list);
+    sendToPage(QJsonDocument(message).toJson(QJsonDocument::Compact).constData());
+}
+
+QString colourName(QRgb colour)
+{
+    return QColor::fromRgb(colour).name();
+}
+
+// The view's words and looks, by the names the panel knows them by.
+QJsonObject labels()
+{
+    using ViewFacts::Label;
+    const std::pair<const char *, Label> named[] = {
+        {"title", Label::Title},         {"hold", Label::Hold},         {"resume", Label::Resume},
+        {"step", Label::Step},           {"save", Label::Save},         {"unselect", Label::Unselect},
+        {"showOrigin", Label::ShowOrigin}, {"showPlaces", Label::ShowPlaces}, {"zoomIn", Label::ZoomIn},
+        {"zoomOut", Label::ZoomOut}};
+    QJsonObject words;
+    for (const auto &[name, which] : named)
+        words.insert(QLatin1String(name), ViewFacts::plainLabel(which));
+    // The page's own: the desktop's view is a window that its person arranges.
+    words.insert(QStringLiteral("presentation"), QStringLiteral("Präsentation"));
+    words.insert(QStringLiteral("tables"), QStringLiteral("Alle Tabellen zeigen"));
+    return words;
+}
+
+QJsonObject regions()
+{
+    using ViewFacts::Region;
+    const std::pair<const char *, Region> named[] = {{"bindings", Region::Bindings}, {"code", Region::Code},
+                                                    {"state", Region::State},       {"log", Region::Log},
+                                                    {"said", Region::Announcements}, {"drawing", Region::Drawing}};
+    QJsonObject described;
+    for (const auto &[name, which] : named)
+        described.insert(QLatin1String(name), QJsonArray{ViewFacts::regionName(which), ViewFacts::regionDescription(which)});
+    return described;
+}
+
+QJsonObject looks()
+{
+    QJsonArray tokens;
+    for (const ViewFacts::TokenLook &look : ViewFacts::tokenLooks)
+        tokens.append(QJsonArray{colourName(look.colour), look.bold, look.italic});
+    return {{QStringLiteral("tokens"), tokens},
+            {QStringLiteral("litGround"), colourName(ViewFacts::litLineGround)},
+            {QStringLiteral("litBar"), colourName(ViewFacts::litLineBar)},
+            {QStringLiteral("litBold"), ViewFacts::litLineBold},
+            {QStringLiteral("litMark"), ViewFacts::litLineMark()},
+            {QStringLiteral("zoom"), QJsonArray{ViewFacts::smallestZoom, ViewFacts::largestZoom, ViewFacts::zoomStep}},
+            {QStringLiteral("light"), QJsonObject{{QStringLiteral("levels"), OutlineDrawing::levels},
+                                                  {QStringLiteral("fill"), OutlineDrawing::fillOpacity},
+                                                  {QStringLiteral("colour"), colourName(OutlineDrawing::light)},
+                                                  {QStringLiteral("scale"), OutlineDrawing::scale}}}};
+}
+
+QJsonArray rectangle(const QRectF &place)
+{
+    return {place.x(), place.y(), place.width(), place.height()};
 }
 
 class PageView : public QObject
@@ -66,11 +125,11 @@ public:
         else if (what == "close")
             close();
         else if (session && what == "hold")
-            act(&EventSession::hold, QStringLiteral("Angehalten."));
+            runAndSend(&EventSession::hold);
         else if (session && what == "resume")
-            act(&EventSession::resume, QStringLiteral("Weiter."));
+            runAndSend(&EventSession::resume);
         else if (session && what == "step")
-            step();
+            runAndSend(&EventSession::step);
         else if (session && what.rfind("select ", 0) == 0)
             select(std::atoi(what.c_str() + 7));
         else if (what == "places" || what == "no places")
@@ -78,28 +137,43 @@ public:
     }
 
     // The drawing's lights as they are now: whether any changed since the page last
-    // looked, the level of each (OutlineDrawing::levels at the brightest), the control
-    // lit last, and when to look again while no event comes (OutlineLights::nextChange).
+    // asked, the level (OutlineDrawing::levels at the brightest) and place of each (its
+    // left and top, one item after the other), the control lit last, and when to ask
+    // again while no event comes (OutlineLights::nextChange).
     emscripten::val lights()
     {
         if (!session)
             return emscripten::val::null();
-        OutlineLights &lights = session->lights();
+        OutlineLights &outlineLights = session->lights();
         emscripten::val answer = emscripten::val::object();
-        const bool changed = !lights.advance(EventRecorder::sinceStart()).isEmpty();
+        const bool changed = !outlineLights.advance(EventRecorder::sinceStart()).isEmpty();
         answer.set("changed", changed);
         if (changed) {
             emscripten::val levels = emscripten::val::array();
-            for (int item = 0; item < session->drawing().items.size(); ++item)
-                levels.call<void>("push", lights.level(item));
+            emscripten::val places = emscripten::val::array();
+            for (int item = 0; item < session->drawing().items.size(); ++item) {
+                levels.call<void>("push", outlineLights.level(item));
+                const QRectF place = outlineLights.place(item);
+                places.call<void>("push", place.x());
+                places.call<void>("push", place.y());
+            }
             answer.set("levels", levels);
+            answer.set("places", places);
         }
-        answer.set("latest", lights.latest().toStdString());
-        answer.set("next", lights.nextChange());
+        answer.set("latest", ViewFacts::latestLit(outlineLights.latest()).toStdString());
+        answer.set("next", outlineLights.nextChange());
         return answer;
     }
 
-    std::string csv() const { return session ? session->csv().toStdString() : std::string(); }
+    // The CSV file's bytes as the core makes them, its byte-order mark too, which a text
+    // handed to the page would lose (a browser's UTF-8 decoder drops it); a view of them,
+    // kept until the next call, for the page to copy.
+    emscripten::val csv()
+    {
+        csvBytes = session ? session->csv() : QByteArray();
+        return emscripten::val(emscripten::typed_memory_view(size_t(csvBytes.size()),
+                                                             reinterpret_cast<const unsigned char *>(csvBytes.constData())));
+    }
 
 private:
     void open()
@@ -109,13 +183,12 @@ private:
         try {
             session = std::make_unique<EventSession>(*form);
         } catch (const LayoutError &error) {
-            QJsonObject failed{{QStringLiteral("failed"), QString::fromUtf8(error.what())}};
-            sendToPage(QJsonDocument(failed).toJson(QJsonDocument::Compact).constData());
+            sendJson({{QStringLiteral("failed"), QString::fromUtf8(error.what())}});
             return;
         }
-        sendToPage(QJsonDocument(layout()).toJson(QJsonDocument::Compact).constData());
-        session->startRefreshes([this] { send(QStringList()); });
-        send(QStringList(), true);
+        sendJson(openingJson());
+        session->startRefreshes([this] { sendChanges(false); });
+        sendChanges(true);
     }
 
     void close()
@@ -126,41 +199,22 @@ private:
         session.reset();
     }
 
-    void act(void (EventSession::*change)(), const QString &said)
+    void runAndSend(void (EventSession::*change)())
     {
         (session.get()->*change)();
-        send({said});
+        sendChanges(false);
     }
 
     void select(int row)
     {
         session->select(row);
-        send(QStringList());
+        sendChanges(false);
     }
 
-    // A step is told with what it ran, where it ran one at once.
-    void step()
-    {
-        EventRecorder &recorder = session->recorder();
-        const bool held = recorder.isHeld();
-        const quint64 before = recorder.written();
-        session->step();
-        QStringList said;
-        if (!held)
-            said.append(QStringLiteral("Angehalten."));
-        for (quint64 index = before; index < recorder.written(); ++index)
-            said.append(QStringLiteral("Einzelschritt: %1").arg(spoken(recorder.entry(index))));
-        send(said);
-    }
-
-    QString spoken(const EventRecorder::Entry &entry) const
-    {
-        return QStringLiteral("%1: %2").arg(session->words().binding(entry.binding),
-                                            session->words().effect(entry.effect));
-    }
-
-    // What the page shows of the form, once: the table's columns and rows, the drawing.
-    QJsonObject layout() const
+    // What the page shows of the form, once, with the facts and words it shows it with:
+    // the table's columns (and which of them the refreshes change) and rows, the
+    // state's, the drawing's controls, the log's cap, the labels and looks.
+    QJsonObject openingJson() const
     {
         QJsonArray columns, rows, controls;
         for (int column = 0; column < EventSession::Columns; ++column)
@@ -171,33 +225,37 @@ private:
                 cells.append(session->cell(row, column));
             rows.append(cells);
         }
-        const OutlineDrawing &drawing = session->drawing();
-        for (const OutlineDrawing::Item &item : drawing.items) {
+        for (const OutlineDrawing::Item &item : session->drawing().items) {
             controls.append(QJsonObject{{QStringLiteral("name"), item.name},
-                                        {QStringLiteral("place"), QJsonArray{item.place.x(), item.place.y(),
-                                                                             item.place.width(), item.place.height()}},
+                                        {QStringLiteral("title"), session->words().controlTitle(item.control)},
+                                        {QStringLiteral("place"), rectangle(item.place)},
                                         {QStringLiteral("form"), item.isForm},
                                         {QStringLiteral("timer"), item.isTimer}});
         }
         QJsonArray stateColumns, stateNames;
         for (int column = 0; column < StateTable::Columns; ++column)
             stateColumns.append(StateTable::columnTitle(column));
-        for (int row = 0; row < session->stateTable().rowCount(); ++row)
-            stateNames.append(session->stateTable().cell(row, StateTable::Name));
+        const StateTable &formState = session->stateTable();
+        for (int row = 0; row < formState.rowCount(); ++row)
+            stateNames.append(formState.cell(row, StateTable::Name));
+        const QSizeF drawingSize = session->drawing().size;
         return {{QStringLiteral("columns"), columns},
+                {QStringLiteral("changingColumns"), QJsonArray{EventSession::Count, EventSession::Rate, EventSession::Latest}},
+                {QStringLiteral("numberColumns"), QJsonArray{EventSession::Count, EventSession::Rate}},
                 {QStringLiteral("rows"), rows},
                 {QStringLiteral("stateColumns"), stateColumns},
                 {QStringLiteral("stateNames"), stateNames},
                 {QStringLiteral("controls"), controls},
-                {QStringLiteral("drawing"), QJsonArray{drawing.size.width(), drawing.size.height()}},
-                {QStringLiteral("light"), QJsonObject{{QStringLiteral("levels"), OutlineDrawing::levels},
-                                                      {QStringLiteral("fill"), OutlineDrawing::fillOpacity},
-                                                      {QStringLiteral("colour"), QColor::fromRgb(OutlineDrawing::light).name()},
-                                                      {QStringLiteral("scale"), OutlineDrawing::scale}}}};
+                {QStringLiteral("drawing"), QJsonArray{drawingSize.width(), drawingSize.height()}},
+                {QStringLiteral("kept"), qint64(EventRecorder::kept)},
+                {QStringLiteral("labels"), labels()},
+                {QStringLiteral("regions"), regions()},
+                {QStringLiteral("looks"), looks()}};
     }
 
-    // The code shown, each line with its pieces as [start, length, kind]; the lit lines.
-    QJsonObject code() const
+    // The code shown, each line with its pieces as [start, length, kind]; the lit lines
+    // and what each did.
+    QJsonObject codeJson() const
     {
         QJsonArray lines;
         for (const HandlerCode::Line &line : session->code().lines) {
@@ -209,33 +267,42 @@ private:
         QJsonArray lit;
         for (const int line : session->changedLines())
             lit.append(line);
-        return {{QStringLiteral("title"), session->codeTitle()}, {QStringLiteral("lines"), lines},
-                {QStringLiteral("lit"), lit}};
+        return {{QStringLiteral("title"), session->codeTitle()},
+                {QStringLiteral("lines"), lines},
+                {QStringLiteral("lit"), lit},
+                {QStringLiteral("glosses"), QJsonArray::fromStringList(session->changedLineGlosses())}};
     }
 
     // The state's rows that changed, or all of them: [row, value, change, marked].
-    QJsonArray state(bool whole) const
+    QJsonArray stateJson(bool whole) const
     {
-        QJsonArray rows;
-        const StateTable &table = session->stateTable();
-        const auto add = [&rows, &table](int row) {
-            rows.append(QJsonArray{row, table.cell(row, StateTable::Value), table.cell(row, StateTable::Change),
-                                   table.isChanged(row)});
+        QJsonArray changedRows;
+        const StateTable &formState = session->stateTable();
+        const auto add = [&changedRows, &formState](int row) {
+            changedRows.append(QJsonArray{row, formState.cell(row, StateTable::Value),
+                                          formState.cell(row, StateTable::Change), formState.isChanged(row)});
         };
         if (whole) {
-            for (int row = 0; row < table.rowCount(); ++row)
+            for (int row = 0; row < formState.rowCount(); ++row)
                 add(row);
         } else {
-            for (const int row : table.changedRows())
+            for (const int row : formState.changedRows())
                 add(row);
         }
-        return rows;
+        return changedRows;
     }
 
-    // What changed since the last time, with the lines a screen reader is told: the
-    // player's own events and the holds and steps, never a timer's ticks; everything of
+    QJsonArray waitingJson() const
+    {
+        QJsonArray waiting;
+        for (const int binding : session->waitingBindings())
+            waiting.append(session->words().binding(binding));
+        return waiting;
+    }
+
+    // What changed since the last time, with what a screen reader is told now; all of
     // the code and the state the first time.
-    void send(QStringList said, bool whole = false)
+    void sendChanges(bool whole)
     {
         const EventRecorder::Batch batch = session->refresh();
         QJsonArray cells;
@@ -245,43 +312,33 @@ private:
         QStringList lines;
         const EventRecorder &recorder = session->recorder();
         const quint64 first = std::max(batch.first, batch.end - std::min(batch.end, EventRecorder::kept));
-        for (quint64 index = first; index < batch.end; ++index) {
-            const EventRecorder::Entry &entry = recorder.entry(index);
-            lines.append(session->words().logLine(entry));
-            if (!recorder.isHeld() && byPlayer(entry.binding))
-                said.append(spoken(entry));
-        }
+        for (quint64 index = first; index < batch.end; ++index)
+            lines.append(session->words().logLine(recorder.entry(index)));
         QJsonObject update{{QStringLiteral("cells"), cells},
-                           {QStringLiteral("lines"), texts(lines)},
+                           {QStringLiteral("lines"), QJsonArray::fromStringList(lines)},
                            {QStringLiteral("dropped"), session->dropped()},
                            {QStringLiteral("status"), session->status()},
                            {QStringLiteral("held"), recorder.isHeld()},
-                           {QStringLiteral("said"), texts(said)}};
+                           {QStringLiteral("selected"), session->selected()},
+                           {QStringLiteral("waiting"), waitingJson()},
+                           {QStringLiteral("said"), QJsonArray::fromStringList(session->takeAnnouncements())}};
         if (session->takeCodeChange() || whole)
-            update.insert(QStringLiteral("code"), code());
-        update.insert(QStringLiteral("state"), state(whole));
+            update.insert(QStringLiteral("code"), codeJson());
+        update.insert(QStringLiteral("state"), stateJson(whole));
         if (placesWanted)
             update.insert(QStringLiteral("places"), session->stateTable().places());
-        sendToPage(QJsonDocument(update).toJson(QJsonDocument::Compact).constData());
-    }
-
-    // Not a timer's, nor the form's own (its creation, say), whatever their places in
-    // the layout.
-    bool byPlayer(int binding) const
-    {
-        const LayoutOutline &outline = session->outline();
-        const int control = outline.bindings().at(binding).control;
-        return control != 0 && !qobject_cast<const TTimer *>(outline.controls().at(control).object);
+        sendJson(update);
     }
 
     TForm *form;
     std::unique_ptr<EventSession> session;
     bool placesWanted = false;
+    QByteArray csvBytes;
 };
 
 // The view the page's calls reach; a function's own, made when first asked for, since a
 // global one would be made before Qt is.
-QPointer<PageView> &offered()
+QPointer<PageView> &offeredView()
 {
     static QPointer<PageView> view;
     return view;
@@ -289,18 +346,18 @@ QPointer<PageView> &offered()
 
 void commandFromPage(const std::string &what)
 {
-    if (offered())
-        offered()->command(what);
+    if (offeredView())
+        offeredView()->command(what);
 }
 
 emscripten::val lightsFromPage()
 {
-    return offered() ? offered()->lights() : emscripten::val::null();
+    return offeredView() ? offeredView()->lights() : emscripten::val::null();
 }
 
-std::string csvFromPage()
+emscripten::val csvFromPage()
 {
-    return offered() ? offered()->csv() : std::string();
+    return offeredView() ? offeredView()->csv() : emscripten::val::null();
 }
 
 } // namespace
@@ -318,10 +375,10 @@ void offer(TForm *form, bool open)
 {
     if (!form)
         return;
-    offered() = new PageView(form);
+    offeredView() = new PageView(form);
     offerToPage();
     if (open)
-        offered()->command("open");
+        offeredView()->command("open");
 }
 
 } // namespace EventView
