@@ -95,7 +95,6 @@ void CodeView::setZoom(int percent)
     setFont(zoomed);
     setViewportMargins(marginWidth(), 0, 0, 0);
     margin->setFont(zoomed);
-    keepLitInView();
 }
 
 int CodeView::marginWidth() const
@@ -108,15 +107,6 @@ void CodeView::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     margin->setGeometry(area.left(), area.top(), marginWidth(), area.height());
-    keepLitInView();
-}
-
-// The lines wrap anew when the zoom or the width changes: the first lit line stays in
-// view, where the cursor was put.
-void CodeView::keepLitInView()
-{
-    if (!litNow.isEmpty())
-        ensureCursorVisible();
 }
 
 void CodeView::showListing(const HandlerCode::Listing &listing, const QList<int> &lit, const QStringList &glosses)

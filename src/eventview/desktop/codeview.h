@@ -37,7 +37,6 @@ private:
 
     void markLines(const QList<int> &lines, bool lit);
     int marginWidth() const;
-    void keepLitInView();
     void paintMargin(QPaintEvent *event);
 
     QString shownText;
