@@ -76,8 +76,11 @@ def settled(window):
 
 
 def capitals(image):
-    """The heights of the flat capitals tesseract reads in image."""
-    boxes = run("tesseract", image, "stdout", "makebox")
+    """The heights of the flat capitals tesseract reads in image: with one thread, as its
+    threads wait for one another by spinning, which takes many times longer where the
+    other tests keep the cores busy."""
+    boxes = subprocess.run(["tesseract", image, "stdout", "makebox"], capture_output=True, text=True, check=False,
+                           env=dict(os.environ, OMP_THREAD_LIMIT="1")).stdout
     heights = []
     for line in boxes.splitlines():
         parts = line.split()
@@ -103,7 +106,10 @@ def main(program, layout, managed, readable):
         if not checks.check(bool(game_window and view), f"{where} the game and its view are shown"):
             return checks.failures
         settled(view)
+        # The key goes to the view once it has the focus, which a busy window manager
+        # gives it a while after it was asked.
         run("xdotool", "windowactivate" if managed else "windowfocus", "--sync", view)
+        wait_for(lambda: run("xdotool", "getwindowfocus").strip() == view, 20, 0.2)
         run("xdotool", "key", "--clearmodifiers", "alt+r")
         view_frame = settled(view)
         game_frame = settled(game_window)
@@ -129,7 +135,7 @@ def main(program, layout, managed, readable):
                 run("import", "-silent", "-window", "root", "-crop", f"{vw}x{vh}+{vx}+{vy}", "+repage", shot)
                 found[:] = capitals(shot)
                 return max(found, default=0) >= wanted
-            wait_for(large_enough, 20, 0.2)
+            wait_for(large_enough, 60, 0.2)
             tallest = max(found, default=0)
             checks.check(tallest >= wanted, f"{where} the view's capitals are {tallest} px tall, at least {wanted}",
                          f"the capitals found: {sorted(found)}")
