@@ -81,39 +81,58 @@ void EventSession::select(int row)
 void EventSession::refreshCode()
 {
     int binding = -1;
+    int handler = -1;
     quint64 number = 0;
     Effect effect;
     QString why;
+    const QString *byHand = nullptr;
     if (selectedRow >= 0) {
         binding = selectedRow;
+        handler = recording.handlerOf(binding);
         number = recording.latestNumber(binding);
         effect = recording.latestEffect(binding);
         why = QStringLiteral("Ausgewählt");
     } else if (recording.isHeld() && recording.latestCall() <= recording.heldAfter() && recording.nextWaiting() >= 0) {
         binding = recording.nextWaiting();
+        handler = recording.handlerOf(binding);
         why = QStringLiteral("Als Nächstes");
     } else if (recording.written() > 0) {
         const EventRecorder::Entry &latest = recording.entry(recording.written() - 1);
-        binding = latest.binding;
-        number = recording.latestNumber(binding);
         effect = latest.effect;
-        why = QStringLiteral("Zuletzt ausgeführt");
+        byHand = latest.byHand;
+        // A change by hand ran no handler, a call by hand ran its binding's.
+        const bool called = latest.byHand && latest.binding >= 0 && recording.latestNumber(latest.binding) == latest.number;
+        if (!latest.byHand || called) {
+            binding = latest.binding;
+            handler = latest.handler;
+            number = latest.number;
+        }
+        why = latest.byHand ? QStringLiteral("Von Hand") : QStringLiteral("Zuletzt ausgeführt");
     }
     stateTable.refresh(effect);
 
-    const QString newTitle = binding < 0 ? QStringLiteral("Noch kein Ereignis.") : QStringLiteral("%1: %2").arg(why, wording.binding(binding));
-    const bool newBinding = binding != shownBinding;
+    QString newTitle = QStringLiteral("Noch kein Ereignis.");
+    if (binding >= 0)
+        newTitle = QStringLiteral("%1: %2").arg(why, wording.binding(binding, handler));
+    else if (byHand)
+        newTitle = QStringLiteral("%1: %2").arg(why, *byHand);
+    const bool newBinding = binding != shownBinding || handler != shownHandler || (binding < 0 && byHand != shownByHand);
     codeNew = codeNew || newTitle != title || newBinding;
     title = newTitle;
     if (newBinding) {
-        const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
-        listing = handlers.listing(handler);
-        if (binding >= 0 && listing.lines.isEmpty()) {
-            const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
+        const QString name = wording.handlerName(handler);
+        listing = binding < 0 ? HandlerCode::Listing() : handlers.listing(name);
+        if ((binding >= 0 || byHand) && listing.lines.isEmpty()) {
+            const QString missing = binding < 0
+                ? QStringLiteral("// Von Hand geändert, zwischen zwei Ereignissen: dabei lief kein Behandler.")
+                : handler < 0 ? QStringLiteral("// An dieses Ereignis ist kein Behandler gebunden.")
+                              : QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(name);
             listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
         }
     }
     shownBinding = binding;
+    shownHandler = handler;
+    shownByHand = byHand;
     // The lines lit are worked out anew only where the call shown changed otherwise than
     // the one before: a timer's ticks at 1 ms each move the same chickens.
     if (newBinding || (number != 0) != (shownNumber != 0) || effect != shownEffect) {
@@ -135,6 +154,7 @@ bool EventSession::refreshRow(Row &row, int binding, qint64 now)
     const quint64 rate = span > 0 ? quint64(std::llround(double(count - oldest.second) * 1e9 / double(span))) : 0;
 
     std::array<QString, Columns> cells = row.cells;
+    cells[Handler] = handlerCell(binding);
     cells[Count] = EventWords::number(count);
     cells[Rate] = EventWords::number(rate);
     if (recording.latestNumber(binding) != row.latestShown) {
@@ -154,7 +174,14 @@ QString EventSession::status() const
     const int next = recording.nextWaiting();
     if (next < 0)
         return QStringLiteral("Angehalten. Es wartet kein Ereignis; Einzelschritt führt das nächste aus.");
-    return QStringLiteral("Angehalten. Nächstes Ereignis: %1").arg(wording.binding(next));
+    return QStringLiteral("Angehalten. Nächstes Ereignis: %1").arg(wording.binding(next, recording.handlerOf(next)));
+}
+
+QString EventSession::handlerCell(int binding) const
+{
+    const QString now = wording.handlerName(recording.handlerOf(binding));
+    const QString &stored = layout.bindings().at(binding).handler;
+    return now == stored ? now : QStringLiteral("%1 (im Layout: %2)").arg(now, stored);
 }
 
 QString EventSession::dropped() const

@@ -71,6 +71,7 @@ public:
     // Whether the title, the code or its lit lines changed since the last time asked.
     bool takeCodeChange() { return std::exchange(codeNew, false); }
     const StateTable &state() const { return stateTable; }
+    const ControlState &controlState() const { return watched; }
 
     // From now on calls due, which refreshes the face, every refreshMilliseconds, until
     // close().
@@ -105,6 +106,8 @@ private:
     };
 
     bool refreshRow(Row &row, int binding, qint64 now);
+    // The handler bound now, and the layout's where it was changed by hand.
+    QString handlerCell(int binding) const;
     // The handler shown and its lit lines, and the state as the call shown left it.
     void refreshCode();
     void followEvents(void (EventRecorder::*change)())
@@ -129,6 +132,8 @@ private:
     // What the code shows: the binding, the call's number (0 for the next) and what it
     // changed.
     int shownBinding = -1;
+    int shownHandler = -1;
+    const QString *shownByHand = nullptr;
     quint64 shownNumber = 0;
     Effect shownEffect;
     QString title;

@@ -9,6 +9,8 @@
 #include "tstatictext.h"
 
 #include <QLocale>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -55,6 +57,8 @@ EventWords::EventWords(const LayoutOutline &outline, const ControlState &state)
     , state(state)
 {
     const QList<LayoutOutline::Control> &controls = outline.controls();
+    if (!controls.isEmpty())
+        form = controls.first().object->metaObject();
     for (const LayoutOutline::Control &control : controls) {
         QString name = control.name;
         if (const auto *image = qobject_cast<const TImage *>(control.object); image && !image->accessibleName().isEmpty())
@@ -165,10 +169,25 @@ QString EventWords::binding(int binding) const
     return QStringLiteral("%1 – %2 – %3").arg(outline.controls().at(bound.control).name, bound.event, bound.handler);
 }
 
+QString EventWords::binding(int binding, int handler) const
+{
+    const LayoutOutline::Binding &bound = outline.bindings().at(binding);
+    return QStringLiteral("%1 – %2 – %3").arg(outline.controls().at(bound.control).name, bound.event, handlerName(handler));
+}
+
+QString EventWords::handlerName(int handler) const
+{
+    if (handler < 0 || !form)
+        return QStringLiteral("(keiner)");
+    return QString::fromLatin1(form->method(handler).name());
+}
+
 QString EventWords::logLine(const EventRecorder::Entry &entry) const
 {
+    if (entry.byHand)
+        return QStringLiteral("%1  %2  von Hand  %3").arg(number(entry.number), seconds(entry.started), *entry.byHand);
     const LayoutOutline::Binding &bound = outline.bindings().at(entry.binding);
-    QString handler = bound.handler;
+    QString handler = handlerName(entry.handler);
     if (entry.repeat > 1)
         handler += QStringLiteral(" ×%1").arg(number(entry.repeat));
     return QStringLiteral("%1  %2  %3  %4  %5  %6")
@@ -183,14 +202,23 @@ QString EventWords::csvHeader()
 
 QString EventWords::csvRow(const EventRecorder::Entry &entry) const
 {
-    const LayoutOutline::Binding &bound = outline.bindings().at(entry.binding);
+    const LayoutOutline::Binding *bound = entry.binding >= 0 ? &outline.bindings().at(entry.binding) : nullptr;
+    QString source = QStringLiteral("von Hand");
+    QString event;
+    if (bound) {
+        event = bound->event;
+        if (entry.byHand)
+            event = QStringLiteral("%1.%2").arg(outline.controls().at(bound->control).name, bound->event);
+        else
+            source = outline.controls().at(bound->control).name;
+    }
     const QStringList fields{QString::number(entry.number),
                              QString::number(double(entry.started) / 1e9, 'f', 3),
-                             outline.controls().at(bound.control).name,
-                             bound.event,
-                             bound.handler,
+                             source,
+                             event,
+                             bound ? handlerName(entry.handler) : QString(),
                              QString::number(entry.repeat),
-                             effect(entry.effect)};
+                             entry.byHand ? *entry.byHand : effect(entry.effect)};
     QStringList quoted;
     for (const QString &field : fields)
         quoted.append(csvField(field));

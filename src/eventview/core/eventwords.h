@@ -11,6 +11,7 @@
 
 class ControlState;
 class LayoutOutline;
+struct QMetaObject;
 
 // The German words of the events view: what an effect did, a log line, a CSV row, the
 // numbers as a German reader writes them. The controls are called as the player knows
@@ -23,9 +24,14 @@ public:
 
     // "Huhn 7 versteckt, Trefferzahl 4 → 5", "18 Hühner versetzt", "keine Änderung".
     QString effect(const Effect &effect) const;
-    // "Timer1 – OnTimer – Timer1Timer".
+    // "Timer1 – OnTimer – Timer1Timer", with the layout's handler or the one given (a
+    // method index of the form's class, -1 for none).
     QString binding(int binding) const;
-    // A log line: number, time, source, event, handler (with the count of a group), effect.
+    QString binding(int binding, int handler) const;
+    // A handler's name, "(keiner)" for none (-1).
+    QString handlerName(int handler) const;
+    // A log line: number, time, source, event, handler (with the count of a group), effect;
+    // for a change by hand, number, time, "von Hand" and what it did.
     QString logLine(const EventRecorder::Entry &entry) const;
     // The CSV file's header and one row, each ending its line.
     static QString csvHeader();
@@ -50,4 +56,5 @@ private:
     const LayoutOutline &outline;
     const ControlState &state;
     QList<QString> names;
+    const QMetaObject *form = nullptr;
 };
