@@ -1,0 +1,413 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "changes/programchanger.h"
+#include "core/eventsession.h"
+#include "createform.h"
+#include "fixtureform.h"
+#include "gamefixture.h"
+#include "testmain.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// Changing the running game by hand: values within the layout's bounds, bindings, a
+// handler called by hand, a breakpoint, each written as an event of its own and taken
+// back latest first.
+class ChangesTest : public GameTest
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void valueOutsideItsBoundsIsRefused_data();
+    void valueOutsideItsBoundsIsRefused();
+    void valueIsSetAsAHandlerSetsIt_data();
+    void valueIsSetAsAHandlerSetsIt();
+    void changeWhileHeldIsOneStepAndReleasesNothing();
+    void undoRestoresTheValueBeforeTheChange();
+    void undoGoesLatestFirstAndAllAtOnce();
+    void bindingServesFromTheNextEvent_data();
+    void bindingServesFromTheNextEvent();
+    void bindingToAHandlerTheFormLacksIsRefused();
+    void breakpointHoldsJustBeforeTheHandler();
+    void callByHandRunsTheHandlerAsItsEvent();
+    void changeAskedInsideAHandlerWaitsUntilItEnds();
+
+private:
+    // The latest entry, which must be one made by hand, in words.
+    QString latestByHand() const;
+    int bindingOf(const QString &name) const;
+
+    std::unique_ptr<EventSession> session;
+    std::unique_ptr<ProgramChanger> changer;
+};
+
+void ChangesTest::init()
+{
+    game = openGame();
+    session = std::make_unique<EventSession>(*game);
+    changer = std::make_unique<ProgramChanger>(*session);
+}
+
+void ChangesTest::cleanup()
+{
+    // The view goes before the game it watches.
+    changer.reset();
+    session.reset();
+    game.reset();
+}
+
+QString ChangesTest::latestByHand() const
+{
+    const EventRecorder &recorder = session->recorder();
+    if (recorder.written() == 0 || !recorder.entry(recorder.written() - 1).byHand)
+        return QStringLiteral("(kein Eintrag von Hand)");
+    return *recorder.entry(recorder.written() - 1).byHand;
+}
+
+int ChangesTest::bindingOf(const QString &name) const
+{
+    const int binding = changer->bindingOf(name);
+    if (binding < 0)
+        qFatal("no binding \"%s\"", qPrintable(name));
+    return binding;
+}
+
+void ChangesTest::valueOutsideItsBoundsIsRefused_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    // The refusal's words, none where the value is taken.
+    QTest::addColumn<QString>("refusal");
+    const QString place = QStringLiteral("; erlaubt ist eine ganze Zahl von -32767 bis 32767.");
+    QTest::newRow("Left, highest") << "Image7.Left" << "32767" << "";
+    QTest::newRow("Left, above") << "Image7.Left" << "32768" << "Image7.Left: 32768 ist zu groß" + place;
+    QTest::newRow("Top, lowest") << "Image7.Top" << "-32767" << "";
+    QTest::newRow("Top, below") << "Image7.Top" << "-32768" << "Image7.Top: -32768 ist zu klein" + place;
+    QTest::newRow("Left, no number") << "Image7.Left" << "links" << "Image7.Left: „links“ ist keine ganze Zahl" + place;
+    const QString hits = QStringLiteral("; erlaubt ist eine ganze Zahl von 0 bis 255.");
+    QTest::newRow("HitCount, highest") << "HitCount" << "255" << "";
+    QTest::newRow("HitCount, above") << "HitCount" << "256" << "HitCount: 256 ist zu groß" + hits;
+    QTest::newRow("HitCount, below") << "HitCount" << "-1" << "HitCount: -1 ist zu klein" + hits;
+    // The bar holds its Min to Max, which a handler's assignment would move a value to.
+    const QString bar = QStringLiteral("; erlaubt ist eine ganze Zahl von 1 bis 1000.");
+    QTest::newRow("Position, lowest") << "ScrollBar1.Position" << "1" << "";
+    QTest::newRow("Position, below") << "ScrollBar1.Position" << "0" << "ScrollBar1.Position: 0 ist zu klein" + bar;
+    QTest::newRow("Position, highest") << "ScrollBar1.Position" << "1000" << "";
+    QTest::newRow("Position, above") << "ScrollBar1.Position" << "1001" << "ScrollBar1.Position: 1001 ist zu groß" + bar;
+    const QString interval = QStringLiteral("; erlaubt ist eine ganze Zahl von 0 bis 2147483647.");
+    QTest::newRow("Interval, lowest") << "Timer1.Interval" << "0" << "";
+    QTest::newRow("Interval, below") << "Timer1.Interval" << "-1" << "Timer1.Interval: -1 ist zu klein" + interval;
+    QTest::newRow("Interval, highest") << "Timer1.Interval" << "2147483647" << "";
+    QTest::newRow("Interval, above") << "Timer1.Interval" << "2147483648" << "Timer1.Interval: 2147483648 ist zu groß" + interval;
+    QTest::newRow("flag") << "Timer1.Enabled" << "true" << "";
+    QTest::newRow("flag, no truth") << "Timer1.Enabled" << "ja"
+                                    << "Timer1.Enabled: „ja“ ist kein Wahrheitswert; erlaubt ist true oder false.";
+    const QString text = QStringLiteral("; erlaubt ist ein Text von höchstens 1024 Zeichen.");
+    QTest::newRow("text, longest") << "Edit1.Text" << QString(1024, u'7') << "";
+    QTest::newRow("text, too long") << "Edit1.Text" << QString(1025, u'7') << "Edit1.Text: der Text ist länger als 1024 Zeichen" + text;
+    QTest::newRow("as it is") << "Timer19.Interval" << "200" << "Timer19.Interval ist schon 200.";
+    QTest::newRow("no such value") << "Image7.Caption" << "Huhn" << "Image7.Caption lässt sich nicht von Hand ändern.";
+}
+
+void ChangesTest::valueOutsideItsBoundsIsRefused()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    const int index = changer->settingOf(setting);
+    const QString before = index >= 0 ? changer->valueOf(index) : QString();
+    const quint64 entries = session->recorder().written();
+
+    const ProgramChanger::Outcome outcome = changer->set(setting, value);
+    QCOMPARE(outcome.made, refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(outcome.words, refusal);
+        QCOMPARE(session->recorder().written(), entries);
+        QCOMPARE(changer->canUndo(), false);
+        if (index >= 0)
+            QCOMPARE(changer->valueOf(index), before);
+        return;
+    }
+    QCOMPARE(changer->valueOf(index), value);
+    // The change, and the bar's handler its position raises.
+    QVERIFY(session->recorder().written() > entries);
+    QVERIFY(session->recorder().entry(entries).byHand);
+}
+
+void ChangesTest::valueIsSetAsAHandlerSetsIt_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("words");
+    // The game's own event the setter raises, in its log line's words, or none.
+    QTest::addColumn<QString>("raised");
+    QTest::newRow("a timer") << "Timer1.Enabled" << "true" << "Timer1.Enabled = true: Timer1 an" << "";
+    QTest::newRow("a button") << "Button2.Enabled" << "true" << "Button2.Enabled = true: Button2 freigegeben" << "";
+    QTest::newRow("a chicken") << "Image5.Visible" << "false" << "Image5.Visible = false: Huhn 5 versteckt" << "";
+    QTest::newRow("a place") << "Image5.Top" << "100" << "Image5.Top = 100: Huhn 5 versetzt" << "";
+    QTest::newRow("the count") << "HitCount" << "17" << "HitCount = 17: HitCount 0 → 17" << "";
+    QTest::newRow("the box") << "Edit1.Text" << "17" << "Edit1.Text = 17: Trefferzahl 0 → 17" << "";
+    // Its Position raises the bar's OnChange, as a player's move of the bar does.
+    QTest::newRow("the speed bar") << "ScrollBar1.Position" << "1"
+                                   << "ScrollBar1.Position = 1: Hühner-Geschwindigkeit 500 → 1"
+                                   << "ScrollBar1  OnChange  ScrollBar1Change  Intervall 1000 → 1 ms";
+}
+
+void ChangesTest::valueIsSetAsAHandlerSetsIt()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(QString, words);
+    QFETCH(QString, raised);
+    const EventRecorder &recorder = session->recorder();
+    const quint64 entries = recorder.written();
+    QVERIFY(changer->set(setting, value).made);
+    QCOMPARE(changer->valueOf(changer->settingOf(setting)), value);
+    QVERIFY(recorder.written() > entries);
+    const EventRecorder::Entry &change = recorder.entry(entries);
+    QVERIFY(change.byHand);
+    QCOMPARE(*change.byHand, words);
+    QVERIFY(session->words().logLine(change).endsWith(QStringLiteral("  von Hand  ") + words));
+    QVERIFY(session->words().csvRow(change).startsWith(QStringLiteral("%1,").arg(change.number)));
+    QVERIFY(session->words().csvRow(change).contains(QStringLiteral(",von Hand,")));
+    QCOMPARE(recorder.written(), entries + (raised.isEmpty() ? 1 : 2));
+    if (!raised.isEmpty()) {
+        QVERIFY(session->words().logLine(recorder.entry(entries + 1)).endsWith(raised));
+        QCOMPARE(game->Timer1->interval(), game->ScrollBar1->position());
+    }
+    // Marked in the state as any event's effect is, the code saying that no handler ran.
+    session->refresh();
+    QVERIFY(session->codeTitle().startsWith(raised.isEmpty() ? QStringLiteral("Von Hand: ") : QStringLiteral("Zuletzt ausgeführt: ")));
+    if (raised.isEmpty()) {
+        QCOMPARE(session->code().lines.size(), 1);
+        QVERIFY(session->code().lines.first().text.contains(QStringLiteral("kein Behandler")));
+        bool marked = false;
+        for (int row = 0; row < session->state().rowCount(); ++row)
+            marked = marked || session->state().isChanged(row);
+        QVERIFY(marked);
+    }
+}
+
+void ChangesTest::changeWhileHeldIsOneStepAndReleasesNothing()
+{
+    enterPhase("running");
+    EventRecorder &recorder = session->recorder();
+    session->hold();
+    // The next tick waits.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.nextWaiting() == bindingOf("Timer1.OnTimer"), eventWait);
+    const quint64 calls = recorder.latestCall();
+    const QPoint place = QPoint(game->Image3->left(), game->Image3->top());
+
+    QVERIFY(changer->set("Button1.Enabled", "true").made);
+    QVERIFY(game->Button1->isEnabled());
+    QCOMPARE(recorder.latestCall(), calls + 1);
+    QVERIFY(recorder.isHeld());
+    QCOMPARE(recorder.nextWaiting(), bindingOf("Timer1.OnTimer"));
+    QCOMPARE(QPoint(game->Image3->left(), game->Image3->top()), place);
+
+    // A setter that raises an event while held has it wait behind those waiting.
+    QVERIFY(changer->set("ScrollBar1.Position", "2").made);
+    QCOMPARE(recorder.latestCall(), calls + 2);
+    QCOMPARE(game->Timer1->interval(), 1000);
+    session->step();
+    QVERIFY(QPoint(game->Image3->left(), game->Image3->top()) != place);
+    QCOMPARE(recorder.nextWaiting(), bindingOf("ScrollBar1.OnChange"));
+    session->step();
+    QCOMPARE(game->Timer1->interval(), 2);
+}
+
+void ChangesTest::undoRestoresTheValueBeforeTheChange()
+{
+    QVERIFY(changer->set("Edit1.Text", "5").made);
+    enterPhase("running");
+    // The game changes the same property after the change by hand.
+    game->Image7->click();
+    QCOMPARE(game->Edit1->text(), QStringLiteral("1"));
+    QVERIFY(!game->Image7->isVisible());
+
+    const ProgramChanger::Outcome undone = changer->undo();
+    QVERIFY(undone.made);
+    QCOMPARE(game->Edit1->text(), QStringLiteral("0"));
+    QCOMPARE(latestByHand(), QStringLiteral("Rückgängig: Edit1.Text = 0: Trefferzahl 1 → 0"));
+    // The game's own events stay as they were.
+    QVERIFY(!game->Image7->isVisible());
+    QCOMPARE(HitCount, quint8(1));
+    QVERIFY(!changer->canUndo());
+    QVERIFY(!changer->undo().made);
+}
+
+void ChangesTest::undoGoesLatestFirstAndAllAtOnce()
+{
+    const int flags = bindingOf("Timer19.OnTimer");
+    QVERIFY(changer->set("Timer19.Interval", "50").made);
+    QVERIFY(changer->bind(flags, ProgramChanger::noHandler()).made);
+    QVERIFY(changer->set("Timer19.Interval", "100").made);
+    QVERIFY(changer->setBreakpoint(flags, true).made);
+
+    QVERIFY(changer->undo().made);
+    QVERIFY(!session->recorder().hasBreakpoint(flags));
+    QVERIFY(changer->undo().made);
+    QCOMPARE(game->Timer19->interval(), 50);
+    QVERIFY(!game->Timer19->isBound(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex()));
+
+    const quint64 entries = session->recorder().written();
+    QVERIFY(changer->undoAll().made);
+    QCOMPARE(game->Timer19->interval(), 200);
+    QVERIFY(game->Timer19->isBound(QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex()));
+    QCOMPARE(session->recorder().written(), entries + 2);
+    QVERIFY(!changer->canUndo());
+}
+
+void ChangesTest::bindingServesFromTheNextEvent_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("(keiner)") << "(keiner)" << false << false << "(keiner) (im Layout: Image7Click)";
+    QTest::newRow("Stop's handler") << "Button2Click" << false << true << "Button2Click (im Layout: Image7Click)";
+    QTest::newRow("another chicken's") << "Image5Click" << false << false << "Image5Click (im Layout: Image7Click)";
+}
+
+void ChangesTest::bindingServesFromTheNextEvent()
+{
+    QFETCH(QString, handler);
+    QFETCH(bool, hidden);
+    QFETCH(bool, stopped);
+    QFETCH(QString, cell);
+    const int binding = bindingOf("Image7.OnClick");
+    QVERIFY(changer->handlersFor(binding).contains(handler));
+    enterPhase("running");
+    QVERIFY(changer->bind(binding, handler).made);
+    QCOMPARE(latestByHand(), QStringLiteral("Image7.OnClick an %1 gebunden (vorher Image7Click)").arg(handler));
+    session->refresh();
+    QCOMPARE(session->cell(binding, EventSession::Handler), cell);
+
+    const quint64 entries = session->recorder().written();
+    game->Image7->click();
+    QCOMPARE(!game->Image7->isVisible(), hidden);
+    QCOMPARE(game->BitBtn1->isEnabled(), stopped);
+    QCOMPARE(!game->Image5->isVisible(), handler == u"Image5Click");
+    // An event without a handler is no event of the log.
+    QCOMPARE(session->recorder().written(), entries + (handler == ProgramChanger::noHandler() ? 0 : 1));
+    if (handler != ProgramChanger::noHandler())
+        QVERIFY(session->words().logLine(session->recorder().entry(entries)).contains(QStringLiteral("Image7  OnClick  ") + handler));
+
+    QVERIFY(changer->undo().made);
+    session->refresh();
+    QCOMPARE(session->cell(binding, EventSession::Handler), QStringLiteral("Image7Click"));
+    game->Image7->click();
+    QVERIFY(!game->Image7->isVisible() || stopped);
+}
+
+void ChangesTest::bindingToAHandlerTheFormLacksIsRefused()
+{
+    const int binding = bindingOf("Image7.OnClick");
+    const QStringList handlers = changer->handlersFor(binding);
+    // The form's handlers, each taking the sender, and none else: no helper, no slot of Qt's.
+    QCOMPARE(handlers.size(), 26);
+    QCOMPARE(handlers.last(), QStringLiteral("(keiner)"));
+    QVERIFY(handlers.contains(QStringLiteral("FormCreate")));
+    QVERIFY(!handlers.contains(QStringLiteral("deleteLater")));
+    const quint64 entries = session->recorder().written();
+    const ProgramChanger::Outcome refused = changer->bind(binding, QStringLiteral("Image77Click"));
+    QVERIFY(!refused.made);
+    QCOMPARE(refused.words, QStringLiteral("Image7.OnClick: TForm1 hat keinen Behandler Image77Click, der dieses Ereignis bedienen kann."));
+    QCOMPARE(session->recorder().written(), entries);
+    QCOMPARE(session->recorder().handlerOf(binding), game->metaObject()->indexOfSlot("Image7Click(QObject*)"));
+}
+
+void ChangesTest::breakpointHoldsJustBeforeTheHandler()
+{
+    const int binding = bindingOf("Image7.OnClick");
+    QVERIFY(changer->setBreakpoint(binding, true).made);
+    QCOMPARE(latestByHand(), QStringLiteral("Haltepunkt an Image7.OnClick gesetzt"));
+    enterPhase("running");
+    QVERIFY(!session->recorder().isHeld());
+
+    game->Image7->click();
+    QVERIFY(session->recorder().isHeld());
+    QVERIFY(game->Image7->isVisible());
+    QCOMPARE(session->status(), QStringLiteral("Angehalten. Nächstes Ereignis: Image7 – OnClick – Image7Click"));
+    session->refresh();
+    QCOMPARE(session->codeTitle(), QStringLiteral("Als Nächstes: Image7 – OnClick – Image7Click"));
+    session->step();
+    QVERIFY(!game->Image7->isVisible());
+    QCOMPARE(HitCount, quint8(1));
+    // Going on, the breakpoint holds again at the next call.
+    session->resume();
+    game->Image7->click();
+    QVERIFY(session->recorder().isHeld());
+}
+
+void ChangesTest::callByHandRunsTheHandlerAsItsEvent()
+{
+    const int binding = bindingOf("Button1.OnClick");
+    const int event = QMetaMethod::fromSignal(&TButton::OnClick).methodIndex();
+    const quint64 calls = game->Button1->callCount(event);
+    QSignalSpy raised(game->Button1, &TButton::OnClick);
+    QVERIFY(changer->call(binding).made);
+    QVERIFY(!game->Button1->isEnabled());
+    QVERIFY(game->Timer1->isEnabled());
+    QCOMPARE(game->Button1->callCount(event), calls + 1);
+    QCOMPARE(raised.size(), 1);
+    QCOMPARE(raised.first().first().value<QObject *>(), game->Button1);
+    QCOMPARE(latestByHand(), QStringLiteral("Button1Click aufgerufen wie von Button1.OnClick: Button1 gesperrt, Button2 freigegeben, Timer1 an"));
+    session->refresh();
+    QCOMPARE(session->codeTitle(), QStringLiteral("Von Hand: Button1 – OnClick – Button1Click"));
+    QCOMPARE(session->changedLines().size(), 3);
+
+    // As the event of a control that raises none now: the disabled Start.
+    QVERIFY(changer->call(binding).made);
+    QCOMPARE(game->Button1->callCount(event), calls + 2);
+    // Nothing to call where no handler is bound.
+    QVERIFY(changer->bind(binding, ProgramChanger::noHandler()).made);
+    QCOMPARE(changer->call(binding).words, QStringLiteral("An Button1.OnClick ist kein Behandler gebunden."));
+}
+
+void ChangesTest::changeAskedInsideAHandlerWaitsUntilItEnds()
+{
+    // The fixture's Button1Click fails, and waits in the error box's loop of its own.
+    FixtureForm::failingHandler = QStringLiteral("Button1Click");
+    FixtureForm::failure = QStringLiteral("Absicht");
+    std::unique_ptr<FixtureForm> form = createForm<FixtureForm>();
+    changer.reset();
+    session = std::make_unique<EventSession>(*form);
+    changer = std::make_unique<ProgramChanger>(*session);
+    const int interval = form->Timer1->interval();
+    bool askedInside = false;
+    int intervalInside = 0;
+    QTimer boxWatch;
+    boxWatch.callOnTimeout([&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || askedInside)
+            return;
+        askedInside = changer->set("Timer1.Interval", "50").made;
+        intervalInside = form->Timer1->interval();
+        box->accept();
+    });
+    boxWatch.start(5);
+    form->Button1->click();
+    FixtureForm::failingHandler.clear();
+    QVERIFY(askedInside);
+    QCOMPARE(intervalInside, interval);
+    QCOMPARE(form->Timer1->interval(), 50);
+    // The handler's entry first, then the change.
+    const EventRecorder &recorder = session->recorder();
+    QVERIFY(recorder.written() >= 2);
+    QVERIFY(!recorder.entry(recorder.written() - 2).byHand);
+    QCOMPARE(latestByHand(), QStringLiteral("Timer1.Interval = 50: Intervall %1 → 50 ms").arg(interval));
+}
+
+ZIELFELD_TEST_MAIN(ChangesTest)
+#include "tst_changes.moc"
