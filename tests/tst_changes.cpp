@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zielfeld authors
 // SPDX-License-Identifier: MIT
 
+#include "changes/experiments.h"
 #include "changes/programchanger.h"
 #include "core/eventsession.h"
 #include "createform.h"
@@ -41,6 +42,8 @@ private slots:
     void breakpointHoldsJustBeforeTheHandler();
     void callByHandRunsTheHandlerAsItsEvent();
     void changeAskedInsideAHandlerWaitsUntilItEnds();
+    void experimentShowsWhatItsQuestionPromises_data();
+    void experimentShowsWhatItsQuestionPromises();
 
 private:
     // The latest entry, which must be one made by hand, in words.
@@ -407,6 +410,89 @@ void ChangesTest::changeAskedInsideAHandlerWaitsUntilItEnds()
     QVERIFY(recorder.written() >= 2);
     QVERIFY(!recorder.entry(recorder.written() - 2).byHand);
     QCOMPARE(latestByHand(), QStringLiteral("Timer1.Interval = 50: Intervall %1 → 50 ms").arg(interval));
+}
+
+void ChangesTest::experimentShowsWhatItsQuestionPromises_data()
+{
+    QTest::addColumn<QString>("question");
+    // The game's phase when the experiment is tried, then what the class does.
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("action");
+    // Values as "Name=value", and "gehalten" where the game is held.
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("Start freed") << "Was passiert, wenn Start während des Spiels wieder freigegeben wird?" << "running"
+                                 << "Huhn 7" << QStringList{"Image7.Visible=true", "HitCount=0", "Edit1.Text=0"};
+    QTest::newRow("chicken 7 holds") << "Huhn 7 hält das Spiel an" << "running" << "Huhn 7"
+                                     << QStringList{"gehalten", "Image7.Visible=true", "HitCount=0"};
+    QTest::newRow("one hit to go") << "Noch ein Treffer bis zum Sieg" << "ready" << "Start, Huhn 7"
+                                   << QStringList{"Image7.Visible=false", "HitCount=18", "Edit1.Text=18",
+                                                  "Image19.Visible=true", "Timer19.Enabled=true"};
+    QTest::newRow("flags blink faster") << "Die Zielflaggen blinken schneller" << "ready" << "Blinken"
+                                        << QStringList{"Timer19.Interval=50", "Timer19.Enabled=true"};
+    QTest::newRow("the tick hides chicken 5") << "Der Takt versteckt Huhn 5" << "ready" << "Start, Takt"
+                                              << QStringList{"Image5.Visible=false", "HitCount=1", "Image1.Left=32"};
+    QTest::newRow("chicken 3 unbound") << "Was passiert, wenn Huhn 3 keinen Behandler mehr hat?" << "running"
+                                       << "Huhn 3" << QStringList{"Image3.Visible=true", "HitCount=0"};
+    QCOMPARE(Experiment::all().size(), 6);
+}
+
+void ChangesTest::experimentShowsWhatItsQuestionPromises()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, phase);
+    QFETCH(QString, action);
+    QFETCH(QStringList, shown);
+    const QList<Experiment> &all = Experiment::all();
+    const auto experiment = std::find_if(all.cbegin(), all.cend(), [&question](const Experiment &tried) {
+        return tried.question == question;
+    });
+    QVERIFY(experiment != all.cend());
+    enterPhase(phase);
+    const ProgramChanger::Outcome outcome = experiment->tryOn(*changer);
+    QVERIFY2(outcome.made, qPrintable(outcome.words));
+
+    const int ticks = QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex();
+    const QStringList actions = action.split(QStringLiteral(", "));
+    for (const QString &step : actions) {
+        if (step == u"Start") {
+            clickOn(*game, game->Button1);
+        } else if (step == u"Huhn 7" || step == u"Huhn 3") {
+            // Raised as a click raises it, wherever the chicken has jumped to.
+            (step == u"Huhn 7" ? game->Image7 : game->Image3)->click();
+        } else if (step == u"Blinken") {
+            // Two blinks, each a tick of the flags' timer.
+            const quint64 blinks = game->Timer19->callCount(ticks);
+            const bool visible = game->Image19->isVisible();
+            QTRY_VERIFY_WITH_TIMEOUT(game->Timer19->callCount(ticks) >= blinks + 1, eventWait);
+            QVERIFY(game->Image19->isVisible() != visible || game->Timer19->callCount(ticks) >= blinks + 2);
+        } else if (step == u"Takt") {
+            const quint64 before = game->Timer1->callCount(ticks);
+            QTRY_VERIFY_WITH_TIMEOUT(game->Timer1->callCount(ticks) > before, eventWait);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("no action \"%1\"").arg(step)));
+        }
+    }
+    for (const QString &value : shown) {
+        if (value == u"gehalten") {
+            QVERIFY(session->recorder().isHeld());
+            continue;
+        }
+        const QString name = value.section(u'=', 0, 0);
+        QVERIFY2(changer->settingOf(name) >= 0, qPrintable(name));
+        QCOMPARE(name + u'=' + changer->valueOf(changer->settingOf(name)), value);
+    }
+
+    // Taken back, the game is built as its layout says again.
+    session->resume();
+    QVERIFY(changer->undoAll().made);
+    for (const Experiment::Step &step : experiment->steps) {
+        if (step.kind == Experiment::Step::Set && step.target.contains(u'.'))
+            QVERIFY(changer->valueOf(changer->settingOf(step.target)) != step.value);
+        else if (step.kind != Experiment::Step::Set)
+            QCOMPARE(session->cell(changer->bindingOf(step.target), EventSession::Handler),
+                     session->outline().bindings().at(changer->bindingOf(step.target)).handler);
+    }
+    QVERIFY(!session->recorder().hasBreakpoint(changer->bindingOf(QStringLiteral("Image7.OnClick"))));
 }
 
 ZIELFELD_TEST_MAIN(ChangesTest)
