@@ -2,17 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 #include "changes/experiments.h"
+#include "changes/layoutvariant.h"
 #include "changes/programchanger.h"
 #include "core/eventsession.h"
 #include "createform.h"
 #include "fixtureform.h"
 #include "gamefixture.h"
+#include "layouterror.h"
+#include "layoutxml.h"
 #include "testmain.h"
 
 #include <QApplication>
-#include <QBuffer>
+#include <QFile>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +48,9 @@ private slots:
     void changeAskedInsideAHandlerWaitsUntilItEnds();
     void experimentShowsWhatItsQuestionPromises_data();
     void experimentShowsWhatItsQuestionPromises();
+    void variantSavedAndOpenedPlaysAsTheChangedGame();
+    void fileThatIsNoVariantIsRefusedWhole_data();
+    void fileThatIsNoVariantIsRefusedWhole();
 
 private:
     // The latest entry, which must be one made by hand, in words.
@@ -493,6 +500,168 @@ void ChangesTest::experimentShowsWhatItsQuestionPromises()
                      session->outline().bindings().at(changer->bindingOf(step.target)).handler);
     }
     QVERIFY(!session->recorder().hasBreakpoint(changer->bindingOf(QStringLiteral("Image7.OnClick"))));
+}
+
+namespace {
+
+// Every value of the state a changer can set, as "Name=value".
+QStringList valuesOf(const ProgramChanger &changer)
+{
+    QStringList values;
+    for (int setting = 0; setting < changer.settings().size(); ++setting)
+        values.append(changer.settings().at(setting).name + u'=' + changer.valueOf(setting));
+    return values;
+}
+
+// Writes bytes into a file of dir named name; its path.
+QString fileWith(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
+}
+
+} // namespace
+
+void ChangesTest::variantSavedAndOpenedPlaysAsTheChangedGame()
+{
+    QVERIFY(changer->set("Timer19.Interval", "50").made);
+    QVERIFY(changer->set("Image5.Visible", "false").made);
+    QVERIFY(changer->set("Image5.Top", "7").made);
+    QVERIFY(changer->set("Edit1.Text", "Hallo & <Tschüs>").made);
+    QVERIFY(changer->bind(bindingOf("Image7.OnClick"), "Button2Click").made);
+    QVERIFY(changer->bind(bindingOf("Image3.OnClick"), ProgramChanger::noHandler()).made);
+    QVERIFY(changer->set("Button2.Enabled", "true").made);
+    // Taken back, no part of the variant.
+    QVERIFY(changer->set("Timer1.Interval", "5").made);
+    QVERIFY(changer->undo().made);
+    QVERIFY(changer->set("HitCount", "9").made);
+    const QStringList changed = valuesOf(*changer);
+    // What the game's own events change afterwards is not kept.
+    game->Image7->click();
+    QVERIFY(game->BitBtn1->isEnabled());
+
+    const QByteArray variant = LayoutVariant::write(*changer);
+    QCOMPARE(LayoutVariant::notKept(*changer), QStringLiteral("HitCount gehört nicht zum Layout und bleibt, wie es beim Start des Spiels ist."));
+    QTemporaryDir dir;
+    const QString path = fileWith(dir, "variante.xml", variant);
+
+    // Started from the file, the game is the changed one, HitCount aside.
+    const std::unique_ptr<TForm1> built = createForm<TForm1>(path);
+    EventSession builtSession(*built);
+    ProgramChanger builtChanger(builtSession);
+    QStringList expected = changed;
+    expected.replaceInStrings(QStringLiteral("HitCount=9"), QStringLiteral("HitCount=0"));
+    HitCount = 0;
+    QCOMPARE(valuesOf(builtChanger), expected);
+    QCOMPARE(builtSession.cell(builtChanger.bindingOf("Image7.OnClick"), EventSession::Handler), QStringLiteral("Button2Click"));
+
+    // And plays as it: the same clicks, the same state.
+    const auto play = [](TForm1 &form) {
+        form.Image7->click();
+        form.Image3->click();
+        form.BitBtn1->click();
+    };
+    HitCount = 0;
+    play(*game);
+    const QStringList played = valuesOf(*changer);
+    HitCount = 0;
+    play(*built);
+    QCOMPARE(valuesOf(builtChanger), played);
+
+    // Opened in the running view of the game as its layout built it, the same changes,
+    // made by hand and taken back as any.
+    changer.reset();
+    session.reset();
+    game.reset();
+    game = openGame();
+    session = std::make_unique<EventSession>(*game);
+    changer = std::make_unique<ProgramChanger>(*session);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ProgramChanger::Outcome opened = LayoutVariant::open(*changer, file, QStringLiteral("variante.xml"));
+    QVERIFY2(opened.made, qPrintable(opened.words));
+    QCOMPARE(opened.words, QStringLiteral("variante.xml geöffnet: 7 Änderungen von Hand."));
+    QCOMPARE(valuesOf(*changer), expected);
+    QCOMPARE(LayoutVariant::write(*changer), variant);
+    QVERIFY(changer->undoAll().made);
+    QCOMPARE(game->Timer19->interval(), 200);
+}
+
+void ChangesTest::fileThatIsNoVariantIsRefusedWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // The words of the refusal in the running view, each after the file's name.
+    QTest::addColumn<QString>("refusal");
+    // Those of the layout reader when the game starts from the file, none where it does.
+    QTest::addColumn<QString>("startRefusal");
+    QFile stored(QStringLiteral(":/layouts/TForm1.xml"));
+    if (!stored.open(QIODevice::ReadOnly))
+        qFatal("no stored layout");
+    const QByteArray layout = stored.readAll();
+    const QString ended = QStringLiteral("Vorzeitiges Ende des Dokuments.");
+    QTest::newRow("truncated") << layout.left(layout.indexOf("Image9")) << ended << ended;
+    QByteArray large = layout;
+    large.append(QByteArray(LayoutXml::largestLayout, ' '));
+    QTest::newRow("too large") << large << "das Layout ist größer als 1 MiB" << "das Layout ist größer als 1 MiB";
+    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20)
+                               << "in dieser Zeile steht kein gültiges UTF-8" << "in dieser Zeile steht kein gültiges UTF-8";
+    const QString noElement = QStringLiteral("Zeile 1: Öffnendes Element erwartet.");
+    QTest::newRow("a text") << QByteArray("Hühner: 18\n") << noElement << noElement;
+    QByteArray handler = layout;
+    handler.replace("<OnClick>Image7Click</OnClick>", "<OnClick>Image77Click</OnClick>");
+    // The line of the first place where text stands.
+    const auto line = [](const QByteArray &bytes, const char *text) {
+        return QStringLiteral("Zeile %1: ").arg(bytes.left(bytes.indexOf(text)).count('\n') + 1);
+    };
+    const QString unknown = line(handler, "Image77Click") + QStringLiteral("Image7.OnClick: TForm1 hat keinen Handler Image77Click");
+    QTest::newRow("no such handler") << handler << unknown << unknown;
+    QByteArray caption = layout;
+    caption.replace("Los geht's!!!", "Los!");
+    QTest::newRow("more than by hand") << caption
+                                       << line(caption, "Los!") + QStringLiteral("Button1.Caption lässt sich im laufenden Spiel "
+                                                                                 "nicht ändern; mit diesem Layout startet das Spiel so: zielfeld --layout DATEI")
+                                       << "";
+    QByteArray far = layout;
+    far.replace("<Left>456</Left>", "<Left>40000</Left>");
+    QTest::newRow("out of bounds") << far
+                                   << line(far, "40000") + QStringLiteral("Image7.Left: 40000 ist zu groß; erlaubt ist eine ganze Zahl von -32767 bis 32767.")
+                                   << line(far, "40000") + QStringLiteral("Image7.Left: 40000 liegt nicht zwischen -32767 und 32767");
+}
+
+void ChangesTest::fileThatIsNoVariantIsRefusedWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    QFETCH(QString, startRefusal);
+    QTemporaryDir dir;
+    const QString path = fileWith(dir, "falsch.xml", bytes);
+    QVERIFY(changer->set("Timer19.Interval", "50").made);
+    const QStringList before = valuesOf(*changer);
+    const quint64 entries = session->recorder().written();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const ProgramChanger::Outcome opened = LayoutVariant::open(*changer, file, QStringLiteral("falsch.xml"));
+    QVERIFY(!opened.made);
+    QVERIFY2(opened.words.startsWith(QStringLiteral("falsch.xml, Zeile ")) || opened.words.startsWith(QStringLiteral("falsch.xml: ")),
+             qPrintable(opened.words));
+    QVERIFY2(opened.words.endsWith(refusal), qPrintable(opened.words));
+    // Nothing lost, nothing half made.
+    QCOMPARE(valuesOf(*changer), before);
+    QCOMPARE(session->recorder().written(), entries);
+    QVERIFY(changer->canUndo());
+
+    QString started;
+    try {
+        createForm<TForm1>(path);
+    } catch (const LayoutError &error) {
+        started = QString::fromUtf8(error.what());
+    }
+    QVERIFY2(startRefusal.isEmpty() ? started.isEmpty() : started.endsWith(startRefusal), qPrintable(started));
+    if (!startRefusal.isEmpty())
+        QVERIFY2(started.startsWith(path + QStringLiteral(", Zeile ")), qPrintable(started));
 }
 
 ZIELFELD_TEST_MAIN(ChangesTest)

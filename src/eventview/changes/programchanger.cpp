@@ -176,6 +176,14 @@ QString ProgramChanger::check(int setting, const QString &value) const
     return QString();
 }
 
+QString ProgramChanger::refusal(int setting, const QString &value) const
+{
+    const QString fault = check(setting, value);
+    if (fault.isEmpty())
+        return fault;
+    return QStringLiteral("%1: %2; erlaubt ist %3.").arg(settingList.at(setting).name, fault, allowed(setting));
+}
+
 ProgramChanger::Outcome ProgramChanger::set(const QString &name, const QString &value)
 {
     const int setting = settingOf(name);
@@ -187,9 +195,9 @@ ProgramChanger::Outcome ProgramChanger::set(const QString &name, const QString &
 ProgramChanger::Outcome ProgramChanger::set(int setting, const QString &value)
 {
     const Setting &chosen = settingList.at(setting);
-    const QString fault = check(setting, value);
+    const QString fault = refusal(setting, value);
     if (!fault.isEmpty())
-        return refuse(QStringLiteral("%1: %2; erlaubt ist %3.").arg(chosen.name, fault, allowed(setting)));
+        return refuse(fault);
     // Numbers as the layout writes them: "+5 " is 5.
     const QString taken = chosen.kind == ControlState::Kind::EditNumber || isFlag(chosen.kind)
         ? value : QString::number(value.trimmed().toLongLong());
@@ -319,6 +327,21 @@ QList<ProgramChanger::Kept> ProgramChanger::kept() const
         }
     }
     return list;
+}
+
+QStringList ProgramChanger::unkept() const
+{
+    QStringList names;
+    for (const Change &change : undoList) {
+        if (change.kind == Kind::Value && settingList.at(change.target).variable && !names.contains(settingList.at(change.target).name))
+            names.append(settingList.at(change.target).name);
+    }
+    return names;
+}
+
+const LayoutOutline &ProgramChanger::outline() const
+{
+    return session.outline();
 }
 
 void ProgramChanger::make(const Change &change, const QString &prefix, bool keep)

@@ -14,6 +14,7 @@
 #include <utility>
 
 class EventSession;
+class LayoutOutline;
 
 // Changes the running program by hand, for whoever tries what follows: a value of the
 // state its handlers keep, the handler an event is bound to, a handler called as if its
@@ -69,6 +70,8 @@ public:
     // The lowest and the highest value of a setting that is a number: what the layout
     // reader takes for the property, what its type holds for a variable.
     std::pair<int, int> bounds(int setting) const;
+    // Why setting does not take value, in words, or none where it does.
+    QString refusal(int setting, const QString &value) const;
     Outcome set(const QString &name, const QString &value);
     Outcome set(int setting, const QString &value);
 
@@ -90,6 +93,10 @@ public:
     // value a change by hand gave it last; what is no part of a layout (a variable of the
     // unit, a breakpoint) is not among them.
     QList<Kept> kept() const;
+    // The values changed by hand and not taken back that no layout keeps (a variable).
+    QStringList unkept() const;
+
+    const LayoutOutline &outline() const;
 
     static QString noHandler() { return QStringLiteral("(keiner)"); }
 
