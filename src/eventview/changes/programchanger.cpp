@@ -224,6 +224,11 @@ QString ProgramChanger::bindingName(int binding) const
     return QStringLiteral("%1.%2").arg(session.outline().controls().at(bound.control).name, bound.event);
 }
 
+QString ProgramChanger::handlerOf(int binding) const
+{
+    return session.words().handlerName(session.recorder().handlerOf(binding));
+}
+
 QStringList ProgramChanger::handlersFor(int binding) const
 {
     // Every handler of the form takes the sender alone, as every event passes it; an
@@ -254,7 +259,7 @@ ProgramChanger::Outcome ProgramChanger::bind(int binding, const QString &handler
     if (!handlersFor(binding).contains(handler))
         return refuse(QStringLiteral("%1: %2 hat keinen Behandler %3, der dieses Ereignis bedienen kann.")
                           .arg(bindingName(binding), form->metaObject()->className(), handler));
-    const QString now = session.words().handlerName(session.recorder().handlerOf(binding));
+    const QString now = handlerOf(binding);
     if (now == handler)
         return refuse(QStringLiteral("%1 ist schon an %2 gebunden.").arg(bindingName(binding), handler));
     make({Kind::Binding, binding, now, handler}, QString(), true);

@@ -77,6 +77,8 @@ public:
 
     // The index of the binding "Image7.OnClick", -1 for none.
     int bindingOf(const QString &name) const;
+    // The handler bound to binding now, "(keiner)" for none.
+    QString handlerOf(int binding) const;
     // The form's handlers that may serve binding's event, and "(keiner)" last.
     QStringList handlersFor(int binding) const;
     Outcome bind(int binding, const QString &handler);

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "editabletables.h"
+
+#include "core/eventsession.h"
+#include "core/statetable.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+
+#include <utility>
+
+EditableState::EditableState(ProgramChanger &changer, ChangeDone done, QObject *parent)
+    : QIdentityProxyModel(parent)
+    , changer(changer)
+    , done(std::move(done))
+{
+}
+
+int EditableState::settingOf(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.column() != StateTable::Value)
+        return -1;
+    return changer.settingOf(index.siblingAtColumn(StateTable::Name).data().toString());
+}
+
+bool EditableState::isFlag(int setting) const
+{
+    const ControlState::Kind kind = changer.settings().at(setting).kind;
+    return kind == ControlState::Kind::ImageVisible || kind == ControlState::Kind::WidgetEnabled
+        || kind == ControlState::Kind::TimerEnabled;
+}
+
+Qt::ItemFlags EditableState::flags(const QModelIndex &index) const
+{
+    const int setting = settingOf(index);
+    if (setting < 0)
+        return QIdentityProxyModel::flags(index);
+    return QIdentityProxyModel::flags(index) | (isFlag(setting) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+QVariant EditableState::data(const QModelIndex &index, int role) const
+{
+    const int setting = settingOf(index);
+    if (setting >= 0 && role == Qt::CheckStateRole && isFlag(setting))
+        return changer.valueOf(setting) == u"true" ? Qt::Checked : Qt::Unchecked;
+    // A number as a number, which its editor steps.
+    if (setting >= 0 && role == Qt::EditRole && !isFlag(setting)) {
+        const QString value = changer.valueOf(setting);
+        return changer.settings().at(setting).kind == ControlState::Kind::EditNumber ? QVariant(value) : QVariant(value.toInt());
+    }
+    return QIdentityProxyModel::data(index, role);
+}
+
+bool EditableState::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    const int setting = settingOf(index);
+    if (setting < 0 || (role != Qt::EditRole && role != Qt::CheckStateRole))
+        return false;
+    QString text = value.toString();
+    if (role == Qt::CheckStateRole)
+        text = value.value<Qt::CheckState>() == Qt::Checked ? QStringLiteral("true") : QStringLiteral("false");
+    const ProgramChanger::Outcome outcome = changer.set(setting, text);
+    done(outcome);
+    return outcome.made;
+}
+
+EditableBindings::EditableBindings(ProgramChanger &changer, ChangeDone done, QObject *parent)
+    : QIdentityProxyModel(parent)
+    , changer(changer)
+    , done(std::move(done))
+{
+}
+
+Qt::ItemFlags EditableBindings::flags(const QModelIndex &index) const
+{
+    const Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
+    return index.column() == EventSession::Handler ? flags | Qt::ItemIsEditable : flags;
+}
+
+QVariant EditableBindings::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::EditRole && index.column() == EventSession::Handler)
+        return changer.handlerOf(index.row());
+    return QIdentityProxyModel::data(index, role);
+}
+
+bool EditableBindings::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || index.column() != EventSession::Handler)
+        return false;
+    const ProgramChanger::Outcome outcome = changer.bind(index.row(), value.toString());
+    done(outcome);
+    return outcome.made;
+}
+
+HandlerChoice::HandlerChoice(const ProgramChanger &changer, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , changer(changer)
+{
+}
+
+QWidget *HandlerChoice::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    auto *choice = new QComboBox(parent);
+    choice->addItems(changer.handlersFor(index.row()));
+    choice->setAccessibleName(QStringLiteral("Behandler für %1").arg(index.siblingAtColumn(EventSession::Source).data().toString()));
+    return choice;
+}
+
+void HandlerChoice::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    auto *choice = static_cast<QComboBox *>(editor);
+    choice->setCurrentIndex(std::max(0, choice->findText(index.data(Qt::EditRole).toString())));
+}
+
+void HandlerChoice::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    const QString chosen = static_cast<QComboBox *>(editor)->currentText();
+    if (chosen != index.data(Qt::EditRole).toString())
+        model->setData(index, chosen, Qt::EditRole);
+}
