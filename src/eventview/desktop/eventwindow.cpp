@@ -4,6 +4,7 @@
 #include "eventwindow.h"
 
 #include "bindingmodel.h"
+#include "changepanel.h"
 #include "codeview.h"
 #include "eventlogmodel.h"
 #include "outlinewidget.h"
@@ -49,6 +50,7 @@ EventWindow::EventWindow(const TForm &form)
 {
     setWindowTitle(QStringLiteral("Ereignisse – Zielfeld"));
     setAttribute(Qt::WA_DeleteOnClose);
+    changePanel = new ChangePanel(watched, [this] { refresh(false); });
 
     // Named by what it says, which is what a screen reader reads of a label.
     status = new QLabel(watched.status());
@@ -67,8 +69,10 @@ EventWindow::EventWindow(const TForm &form)
     parts->setSizes({table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth() + 9 * row, 11 * row,
                      std::max(origin->sizeHint().height(), 12 * row), 5 * row});
 
+    changePanel->attach(table, stateTable);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeButtons());
+    layout->addWidget(changePanel);
     layout->addWidget(status);
     layout->addWidget(parts, 1);
 
@@ -84,8 +88,8 @@ QWidget *EventWindow::makeButtons()
     auto *buttons = new QWidget;
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *hold = new QPushButton(QStringLiteral("&Anhalten"));
-    auto *resume = new QPushButton(QStringLiteral("&Weiter"));
+    auto *hold = holdButton = new QPushButton(QStringLiteral("&Anhalten"));
+    auto *resume = resumeButton = new QPushButton(QStringLiteral("&Weiter"));
     auto *step = new QPushButton(QStringLiteral("&Einzelschritt"));
     auto *save = new QPushButton(QStringLiteral("Protokoll &speichern …"));
     auto *showOrigin = new QCheckBox(QStringLiteral("&Herkunft zeigen"));
@@ -118,7 +122,7 @@ QWidget *EventWindow::makeTable()
 {
     table = new QTableView;
     bindings = new BindingModel(watched, table);
-    table->setModel(bindings);
+    table->setModel(changePanel->editableBindings(bindings));
     table->setAccessibleName(QStringLiteral("Bindungen"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -171,7 +175,7 @@ QWidget *EventWindow::makeOriginAndState()
     stateLayout->setContentsMargins(0, 0, 0, 0);
     stateTable = new QTableView;
     state = new StateModel(watched.state(), stateTable->font(), stateTable);
-    stateTable->setModel(state);
+    stateTable->setModel(changePanel->editableState(state));
     stateTable->setAccessibleName(QStringLiteral("Zustand"));
     stateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stateTable->verticalHeader()->hide();
@@ -226,6 +230,8 @@ void EventWindow::refresh(bool withLog)
     const QString statusText = watched.status();
     if (status->text() != statusText)
         status->setText(statusText);
+    holdButton->setEnabled(!watched.recorder().isHeld());
+    resumeButton->setEnabled(watched.recorder().isHeld());
 }
 
 void EventWindow::refreshCode()
@@ -240,7 +246,7 @@ void EventWindow::refreshCode()
     // What the call changed in view, the first of it at least.
     for (int row = 0; row < watched.state().rowCount(); ++row) {
         if (watched.state().isChanged(row)) {
-            stateTable->scrollTo(state->index(row, 0));
+            stateTable->scrollTo(stateTable->model()->index(row, 0));
             break;
         }
     }

@@ -8,9 +8,11 @@
 #include <QWidget>
 
 class BindingModel;
+class ChangePanel;
 class CodeView;
 class QLabel;
 class QListView;
+class QPushButton;
 class QTableView;
 class StateModel;
 class TForm;
@@ -30,6 +32,7 @@ public:
     explicit EventWindow(const TForm &form);
 
     EventSession &session() { return watched; }
+    ChangePanel &changes() { return *changePanel; }
     // Reads what happened since the last time, as the window does four times a second,
     // and shows it, in the log too unless withLog says otherwise.
     void refresh(bool withLog = true);
@@ -54,6 +57,10 @@ private:
     // The entries read so far, which the log shows once it is refreshed.
     quint64 read = 0;
     QLabel *status = nullptr;
+    // Held by a breakpoint too, not only by a press.
+    QPushButton *holdButton = nullptr;
+    QPushButton *resumeButton = nullptr;
+    ChangePanel *changePanel = nullptr;
     QTableView *table = nullptr;
     BindingModel *bindings = nullptr;
     QLabel *codeTitle = nullptr;
