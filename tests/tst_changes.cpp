@@ -5,6 +5,9 @@
 #include "changes/layoutvariant.h"
 #include "changes/programchanger.h"
 #include "core/eventsession.h"
+#include "desktop/changepanel.h"
+#include "desktop/codeview.h"
+#include "desktop/eventwindow.h"
 #include "createform.h"
 #include "fixtureform.h"
 #include "gamefixture.h"
@@ -14,7 +17,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QTableView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,8 +56,14 @@ private slots:
     void variantSavedAndOpenedPlaysAsTheChangedGame();
     void fileThatIsNoVariantIsRefusedWhole_data();
     void fileThatIsNoVariantIsRefusedWhole();
+    void desktopViewChangesByKeyboard_data();
+    void desktopViewChangesByKeyboard();
+    void desktopExperimentIsChosenFromItsMenu();
 
 private:
+    // Presses keys on whatever has the keyboard focus: "F2 Ctrl+A 50 Return", each token a
+    // key it names, or else the text typed.
+    static void press(const QString &keys);
     // The latest entry, which must be one made by hand, in words.
     QString latestByHand() const;
     int bindingOf(const QString &name) const;
@@ -662,6 +673,132 @@ void ChangesTest::fileThatIsNoVariantIsRefusedWhole()
     QVERIFY2(startRefusal.isEmpty() ? started.isEmpty() : started.endsWith(startRefusal), qPrintable(started));
     if (!startRefusal.isEmpty())
         QVERIFY2(started.startsWith(path + QStringLiteral(", Zeile ")), qPrintable(started));
+}
+
+void ChangesTest::press(const QString &keys)
+{
+    static const QHash<QString, QKeyCombination> named{
+        {"F2", Qt::Key_F2}, {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Up", Qt::Key_Up},
+        {"End", Qt::Key_End}, {"Right", Qt::Key_Right}, {"Ctrl+A", Qt::ControlModifier | Qt::Key_A}};
+    const QStringList tokens = keys.split(u' ', Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            QFAIL("nothing has the keyboard focus");
+        if (named.contains(token)) {
+            const QKeyCombination key = named.value(token);
+            QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+        } else if (token.startsWith(u"Alt+") && token.size() == 5) {
+            QTest::keyClick(focus, token.at(4).toLower().toLatin1(), Qt::AltModifier);
+        } else {
+            QTest::keyClicks(focus, token);
+        }
+    }
+}
+
+void ChangesTest::desktopViewChangesByKeyboard_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("keys");
+    // "Name=value" of a value, a binding's handler, or "Name hält" of a breakpoint.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a number typed") << "Zustand" << "Timer19.Interval Right F2 Ctrl+A 5 0 Return" << "Timer19.Interval=50"
+                                    << "Von Hand: Timer19.Interval = 50: Intervall 200 → 50 ms";
+    QTest::newRow("a number stepped") << "Zustand" << "Timer19.Interval Right F2 Up Return" << "Timer19.Interval=201"
+                                      << "Von Hand: Timer19.Interval = 201: Intervall 200 → 201 ms";
+    QTest::newRow("a text typed") << "Zustand" << "Edit1.Text Right F2 Ctrl+A 1 7 Return" << "Edit1.Text=17"
+                                  << "Von Hand: Edit1.Text = 17: Trefferzahl 0 → 17";
+    QTest::newRow("a flag toggled") << "Zustand" << "Timer1.Enabled Right Space" << "Timer1.Enabled=true"
+                                    << "Von Hand: Timer1.Enabled = true: Timer1 an";
+    QTest::newRow("the count too high") << "Zustand" << "HitCount Right F2 Ctrl+A 3 0 0 Return" << "HitCount=0"
+                                        << "HitCount: 300 ist zu groß; erlaubt ist eine ganze Zahl von 0 bis 255.";
+    QTest::newRow("a place set by name") << "Eigenschaft" << "Alt+I Image7.Left Alt+N Ctrl+A 1 0 0 Return" << "Image7.Left=100"
+                                         << "Von Hand: Image7.Left = 100: Huhn 7 versetzt";
+    QTest::newRow("a place too far") << "Eigenschaft" << "Alt+I Image7.Top Alt+N Ctrl+A 40000 Return" << "Image7.Top=480"
+                                     << "Image7.Top: 40000 ist zu groß; erlaubt ist eine ganze Zahl von -32767 bis 32767.";
+    QTest::newRow("a binding to none") << "Bindungen" << "Image7 Right Right F2 End Return" << "Image7.OnClick=(keiner)"
+                                       << "Von Hand: Image7.OnClick an (keiner) gebunden (vorher Image7Click)";
+    QTest::newRow("a handler called") << "Bindungen" << "Button1 Alt+U" << "Button1.Enabled=false"
+                                      << "Von Hand: Button1Click aufgerufen wie von Button1.OnClick: Button1 gesperrt, "
+                                         "Button2 freigegeben, Timer1 an";
+    QTest::newRow("a breakpoint") << "Bindungen" << "Image7 Alt+P" << "Image7.OnClick hält"
+                                  << "Von Hand: Haltepunkt an Image7.OnClick gesetzt";
+    QTest::newRow("taken back") << "Zustand" << "Timer1.Enabled Right Space Alt+R" << "Timer1.Enabled=false"
+                                << "Von Hand: Rückgängig: Timer1.Enabled = false: Timer1 aus";
+    QTest::newRow("all taken back") << "Zustand" << "Timer1.Enabled Right Space Alt+I Button2.Enabled Alt+N Ctrl+A true Return Alt+Z"
+                                    << "Button2.Enabled=false" << "2 Änderungen von Hand zurückgenommen.";
+}
+
+void ChangesTest::desktopViewChangesByKeyboard()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    // The window's own session watches the game.
+    changer.reset();
+    session.reset();
+    EventWindow window(*game);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (view != u"Eigenschaft") {
+        const QList<QTableView *> tables = window.findChildren<QTableView *>();
+        const auto table = std::find_if(tables.cbegin(), tables.cend(), [&view](QTableView *each) {
+            return each->accessibleName() == view;
+        });
+        QVERIFY(table != tables.cend());
+        (*table)->setFocus();
+        (*table)->setCurrentIndex((*table)->model()->index(0, 0));
+    } else {
+        window.activateWindow();
+    }
+    press(keys);
+    // An editor hands its value on once its Return has been handled.
+    QTRY_COMPARE_WITH_TIMEOUT(window.changes().message(), said, eventWait);
+
+    ProgramChanger &changes = window.changes().changer();
+    if (shown.endsWith(QStringLiteral(" hält"))) {
+        QVERIFY(window.session().recorder().hasBreakpoint(changes.bindingOf(shown.section(u' ', 0, 0))));
+    } else if (shown.contains(QStringLiteral(".On"))) {
+        QCOMPARE(shown.section(u'=', 0, 0) + u'=' + changes.handlerOf(changes.bindingOf(shown.section(u'=', 0, 0))), shown);
+    } else {
+        const QString name = shown.section(u'=', 0, 0);
+        QCOMPARE(name + u'=' + changes.valueOf(changes.settingOf(name)), shown);
+    }
+    // A value set by hand ran no handler, and the code says so.
+    if (said.startsWith(QStringLiteral("Von Hand: ")) && said.contains(QStringLiteral(" = ")))
+        QVERIFY(window.findChild<CodeView *>()->toPlainText().contains(QStringLiteral("dabei lief kein Behandler")));
+}
+
+void ChangesTest::desktopExperimentIsChosenFromItsMenu()
+{
+    changer.reset();
+    session.reset();
+    EventWindow window(*game);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The menu waits for its choice in a loop of its own: the second entry, chosen by keys.
+    bool chosen = false;
+    QTimer menuWatch;
+    menuWatch.callOnTimeout([&chosen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || chosen)
+            return;
+        chosen = true;
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    menuWatch.start(5);
+    press("Alt+V");
+    QTRY_VERIFY_WITH_TIMEOUT(chosen, eventWait);
+    QTRY_VERIFY_WITH_TIMEOUT(window.changes().message().startsWith(QStringLiteral("Huhn 7 hält das Spiel an")), eventWait);
+    const ProgramChanger &changes = window.changes().changer();
+    QVERIFY(window.session().recorder().hasBreakpoint(changes.bindingOf(QStringLiteral("Image7.OnClick"))));
+    clickOn(*game, game->Button1);
+    game->Image7->click();
+    QVERIFY(window.session().recorder().isHeld());
 }
 
 ZIELFELD_TEST_MAIN(ChangesTest)

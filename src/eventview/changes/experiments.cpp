@@ -59,6 +59,6 @@ ProgramChanger::Outcome Experiment::tryOn(ProgramChanger &changer) const
         outcome.made = outcome.made || made.made;
         words.append(made.words);
     }
-    outcome.words = QStringLiteral("%1: %2").arg(question, words.join(QStringLiteral("; ")));
+    outcome.words = words.join(QStringLiteral("; "));
     return outcome;
 }

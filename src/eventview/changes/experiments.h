@@ -29,6 +29,7 @@ struct Experiment
     // All of them, in the order a lesson takes them.
     static const QList<Experiment> &all();
     // Makes the changes by hand; made where at least one was. A change the game already
-    // shows (Start is free before the game) is no fault: the words say so.
+    // shows (Start is free before the game) is no fault: the words, one for each change,
+    // say so.
     ProgramChanger::Outcome tryOn(ProgramChanger &changer) const;
 };

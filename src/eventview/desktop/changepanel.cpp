@@ -79,8 +79,7 @@ QWidget *ChangePanel::makeButtons()
     auto *menu = new QMenu(experiments);
     for (const Experiment &experiment : Experiment::all()) {
         connect(menu->addAction(experiment.question), &QAction::triggered, this, [this, &experiment] {
-            const ProgramChanger::Outcome outcome = experiment.tryOn(changes);
-            report({outcome.made, QStringLiteral("%1 %2 (%3)").arg(experiment.question, experiment.watch, outcome.words)});
+            report(experiment.tryOn(changes), QStringLiteral("%1 %2 ").arg(experiment.question, experiment.watch));
         });
     }
     experiments->setMenu(menu);
@@ -151,7 +150,7 @@ int ChangePanel::chosenBinding()
     return current.isValid() ? current.row() : -1;
 }
 
-void ChangePanel::report(const ProgramChanger::Outcome &outcome)
+void ChangePanel::report(const ProgramChanger::Outcome &outcome, const QString &lead)
 {
     refresh();
     // A change made says what it did, as the log says it; several, as the changer counts
@@ -165,7 +164,7 @@ void ChangePanel::report(const ProgramChanger::Outcome &outcome)
             byHand.append(*recorder.entry(index).byHand);
     }
     seen = end;
-    said->setText(outcome.made && byHand.size() == 1 ? QStringLiteral("Von Hand: %1").arg(byHand.first()) : outcome.words);
+    said->setText(lead + (outcome.made && byHand.size() == 1 ? QStringLiteral("Von Hand: %1").arg(byHand.first()) : outcome.words));
     refreshed();
 }
 

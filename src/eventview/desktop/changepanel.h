@@ -50,7 +50,8 @@ public:
 private:
     QWidget *makeButtons();
     QWidget *makeSetter();
-    void report(const ProgramChanger::Outcome &outcome);
+    // Says what outcome did, after lead.
+    void report(const ProgramChanger::Outcome &outcome, const QString &lead = QString());
     // The binding of the table's current row, -1 for none; where none, says so.
     int chosenBinding();
     void saveVariantAs();

@@ -83,6 +83,14 @@ EventWindow::EventWindow(const TForm &form)
     refresh();
 }
 
+EventWindow::~EventWindow()
+{
+    // An editor of a table still open would hand its value on as the window's widgets go,
+    // after the session it changes: it is dropped first.
+    table->reset();
+    stateTable->reset();
+}
+
 QWidget *EventWindow::makeButtons()
 {
     auto *buttons = new QWidget;

@@ -30,6 +30,7 @@ class EventWindow : public QWidget
 public:
     // Throws LayoutError where form was not made from a layout.
     explicit EventWindow(const TForm &form);
+    ~EventWindow() override;
 
     EventSession &session() { return watched; }
     ChangePanel &changes() { return *changePanel; }
