@@ -199,8 +199,8 @@ void ChangesTest::valueIsSetAsAHandlerSetsIt()
     QVERIFY(change.byHand);
     QCOMPARE(*change.byHand, words);
     QVERIFY(session->words().logLine(change).endsWith(QStringLiteral("  von Hand  ") + words));
-    QVERIFY(session->words().csvRow(change).startsWith(QStringLiteral("%1,").arg(change.number)));
-    QVERIFY(session->words().csvRow(change).contains(QStringLiteral(",von Hand,")));
+    QVERIFY(session->words().csvRow(change).startsWith(QStringLiteral("%1;").arg(change.number)));
+    QVERIFY(session->words().csvRow(change).contains(QStringLiteral(";von Hand;")));
     QCOMPARE(recorder.written(), entries + (raised.isEmpty() ? 1 : 2));
     if (!raised.isEmpty()) {
         QVERIFY(session->words().logLine(recorder.entry(entries + 1)).endsWith(raised));
@@ -211,10 +211,10 @@ void ChangesTest::valueIsSetAsAHandlerSetsIt()
     QVERIFY(session->codeTitle().startsWith(raised.isEmpty() ? QStringLiteral("Von Hand: ") : QStringLiteral("Zuletzt ausgeführt: ")));
     if (raised.isEmpty()) {
         QCOMPARE(session->code().lines.size(), 1);
-        QVERIFY(session->code().lines.first().text.contains(QStringLiteral("kein Behandler")));
+        QVERIFY(session->code().lines.first().text.contains(QStringLiteral("kein Ereignisbehandler")));
         bool marked = false;
-        for (int row = 0; row < session->state().rowCount(); ++row)
-            marked = marked || session->state().isChanged(row);
+        for (int row = 0; row < session->stateTable().rowCount(); ++row)
+            marked = marked || session->stateTable().isChanged(row);
         QVERIFY(marked);
     }
 }
@@ -361,7 +361,7 @@ void ChangesTest::breakpointHoldsJustBeforeTheHandler()
     QVERIFY(game->Image7->isVisible());
     QCOMPARE(session->status(), QStringLiteral("Angehalten. Nächstes Ereignis: Image7 – OnClick – Image7Click"));
     session->refresh();
-    QCOMPARE(session->codeTitle(), QStringLiteral("Als Nächstes: Image7 – OnClick – Image7Click"));
+    QCOMPARE(session->codeTitle(), QStringLiteral("Als Nächstes: Image7 – Huhn 7 – OnClick – Image7Click"));
     session->step();
     QVERIFY(!game->Image7->isVisible());
     QCOMPARE(HitCount, quint8(1));
@@ -385,7 +385,7 @@ void ChangesTest::callByHandRunsTheHandlerAsItsEvent()
     QCOMPARE(raised.first().first().value<QObject *>(), game->Button1);
     QCOMPARE(latestByHand(), QStringLiteral("Button1Click aufgerufen wie von Button1.OnClick: Button1 gesperrt, Button2 freigegeben, Timer1 an"));
     session->refresh();
-    QCOMPARE(session->codeTitle(), QStringLiteral("Von Hand: Button1 – OnClick – Button1Click"));
+    QCOMPARE(session->codeTitle(), QStringLiteral("Von Hand: Button1 – „... und Los geht's!!!“ – OnClick – Button1Click"));
     QCOMPARE(session->changedLines().size(), 3);
 
     // As the event of a control that raises none now: the disabled Start.
@@ -768,7 +768,7 @@ void ChangesTest::desktopViewChangesByKeyboard()
     }
     // A value set by hand ran no handler, and the code says so.
     if (said.startsWith(QStringLiteral("Von Hand: ")) && said.contains(QStringLiteral(" = ")))
-        QVERIFY(window.findChild<CodeView *>()->toPlainText().contains(QStringLiteral("dabei lief kein Behandler")));
+        QVERIFY(window.findChild<CodeView *>()->toPlainText().contains(QStringLiteral("dabei lief kein Ereignisbehandler")));
 }
 
 void ChangesTest::desktopExperimentIsChosenFromItsMenu()

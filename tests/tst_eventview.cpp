@@ -16,8 +16,10 @@
 #include "desktop/windowplace.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -74,11 +76,18 @@ private slots:
     void rateIsTheLastSecondsCalls_data();
     void rateIsTheLastSecondsCalls();
     void logIsSavedAsCsv();
+    void eventsBeforeTheViewAreAccountedFor_data();
+    void eventsBeforeTheViewAreAccountedFor();
     void codeOfTheEventJustRunLightsWhatChanged_data();
     void codeOfTheEventJustRunLightsWhatChanged();
     void codeWhileHeldIsTheNextThenTheOneStepped();
     void codeOfTheSelectedRowIsShown();
+    void chosenRowIsShownUntilThePlayerActs_data();
+    void chosenRowIsShownUntilThePlayerActs();
     void codeOfAFormBuiltWithoutItSaysSo();
+    void listingKeepsTheCommentsAboveEachFunction();
+    void litLinesFollowTheLatestCallOfTheSameHandler();
+    void aMoveDownLightsOnlyTheLineThatMovesDown();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
     void stateShowsEveryValueAndWhatTheEventChanged();
     void holdingStopsEveryHandlerUntilSteppedOrResumed();
@@ -86,9 +95,17 @@ private slots:
     void heldEventsRunInTheirOrder();
     void waitingClickRunsBeforeTheNextTick();
     void tickOfATimerTurnedOffWhileHeldIsDropped();
+    void stepPassesOverADroppedClick();
+    void heldBarMovesRunAsTheyWereMade_data();
+    void heldBarMovesRunAsTheyWereMade();
+    void screenReaderIsToldWhatThePlayerDid_data();
+    void screenReaderIsToldWhatThePlayerDid();
     void lightIsHeldThenFades_data();
     void lightIsHeldThenFades();
     void nextLookIsDueWhenTheFirstLightFades();
+    void lightStaysWhileTheGameIsHeld();
+    void chickenLightsWhereItWasHit_data();
+    void chickenLightsWhereItWasHit();
     void outlineLightsTheControlWholeOnTheScreen_data();
     void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
@@ -106,6 +123,12 @@ private:
     // Does what a row of a table names: "Start", "Stop", "Huhn 7", "Speed 1", or waits
     // for the next "Tick" of the running game.
     void act(const QString &action);
+    // act(), or presses the view's "Anhalten", "Weiter" or "Einzelschritt", or closes it
+    // ("Schließen").
+    void press(EventSession &session, const QString &action);
+    // The row of session's table whose handler is handler; a handler the game lacks fails
+    // the test.
+    static int rowOf(const EventSession &session, const QString &handler);
     // The code's lines that session lights, each without its indentation.
     static QStringList litLines(const EventSession &session);
     quint64 calls(const EventSession &session) const;
@@ -120,6 +143,10 @@ void EventViewTest::assign(const QString &assignments)
     for (const QString &part : parts) {
         const QStringList sides = part.split(u'=');
         const QStringList names = sides.first().split(u'.');
+        if (sides.first() == u"HitCount") {
+            HitCount = quint8(sides.last().toUInt());
+            continue;
+        }
         QObject *control = game->findChild<QObject *>(names.first());
         if (!control || sides.size() != 2 || names.size() != 2)
             qFatal("cannot assign \"%s\"", qPrintable(part));
@@ -148,6 +175,16 @@ void EventViewTest::effectIsToldInWords_data()
     QTest::newRow("a jump of one") << "" << "Image12.Top=99" << "Huhn 12 versetzt";
     QTest::newRow("a blink") << "Image19.Visible=true" << "Image19.Visible=false" << "Zielflaggen versteckt";
     QTest::newRow("no number in the box") << "Edit1.Text=4" << "Edit1.Text=viel" << "Trefferzahl 4 → …";
+    // Past the changes an effect keeps, the others are counted, a variable's too.
+    const QString all = "Button1.Enabled=%1 Button2.Enabled=%2 BitBtn1.Enabled=%2 BitBtn2.Enabled=%1 Timer1.Enabled=%2 "
+                        "Timer19.Enabled=%2 Timer1.Interval=%3 Timer19.Interval=%3 Edit1.Text=%4";
+    const QString nine = "BitBtn1 freigegeben, BitBtn2 gesperrt, Button1 gesperrt, Button2 freigegeben, Trefferzahl 0 → 3, "
+                         "Timer1 an, Intervall 1000 → 5 ms, Timer19 an";
+    QTest::newRow("nine changes") << all.arg("true", "false", "1000", "0") << all.arg("false", "true", "5", "3")
+                                  << nine + ", 1 weitere Änderung";
+    QTest::newRow("nine changes and the hits") << all.arg("true", "false", "1000", "0") + " HitCount=0"
+                                               << all.arg("false", "true", "5", "3") + " HitCount=3"
+                                               << nine + ", 2 weitere Änderungen";
 }
 
 void EventViewTest::effectIsToldInWords()
@@ -189,7 +226,7 @@ void EventViewTest::everyBindingOfTheLayoutHasARow()
     const EventSession session(*game);
     QStringList rows;
     for (int row = 0; row < session.rowCount(); ++row)
-        rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source),
+        rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source).section(QStringLiteral(" – "), 0, 0),
                                                   session.cell(row, EventSession::Event),
                                                   session.cell(row, EventSession::Handler)));
     QCOMPARE(rows, bindings);
@@ -234,8 +271,9 @@ void EventViewTest::floodIsCountedExactlyAndTheLogCapped_data()
     QTest::addColumn<QString>("dropped");
     // Each call its own line where the clicks alternate; the same click over and over,
     // one line for all of them.
-    QTest::newRow("two images in turn") << true << quint64(10000) << QStringLiteral("… 90.000 ältere verworfen");
-    QTest::newRow("one image again and again") << false << quint64(1) << QString();
+    const QString before = QStringLiteral("Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)");
+    QTest::newRow("two images in turn") << true << quint64(10000) << before + QStringLiteral("; … 90.000 ältere verworfen");
+    QTest::newRow("one image again and again") << false << quint64(1) << before;
 }
 
 void EventViewTest::floodIsCountedExactlyAndTheLogCapped()
@@ -313,20 +351,28 @@ void EventViewTest::shownLinesStayAsTheyWere()
 void EventViewTest::rateIsTheLastSecondsCalls_data()
 {
     QTest::addColumn<QList<int>>("clicks");
+    // Refreshes a millisecond apart after each reading, as a row chosen or a button
+    // pressed makes them.
+    QTest::addColumn<int>("between");
     QTest::addColumn<QStringList>("rates");
     // Clicks before each of the readings, a quarter of a second apart, and the rate read
     // from the fifth on, when a whole second lies behind.
-    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40}
+    QTest::newRow("steady") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40} << 0
                             << QStringList{"160", "160", "160", "160", "160", "160", "160", "160"};
-    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0}
+    QTest::newRow("a burst, then quiet") << QList<int>{0, 100, 0, 0, 0, 0, 0, 0, 0} << 0
                                          << QStringList{"100", "0", "0", "0", "0"};
-    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20}
+    QTest::newRow("slowing down") << QList<int>{0, 80, 80, 80, 80, 20, 20, 20, 20} << 0
                                   << QStringList{"320", "260", "200", "140", "80"};
+    QTest::newRow("a burst, then quick refreshes") << QList<int>{0, 100, 0, 0, 0, 0, 0} << 6
+                                                   << QStringList{"100", "0", "0"};
+    QTest::newRow("steady, quick refreshes") << QList<int>{0, 40, 40, 40, 40, 40, 40, 40} << 6
+                                             << QStringList{"160", "160", "160", "160"};
 }
 
 void EventViewTest::rateIsTheLastSecondsCalls()
 {
     QFETCH(QList<int>, clicks);
+    QFETCH(int, between);
     QFETCH(QStringList, rates);
     EventSession session(*game);
     constexpr qint64 quarter = EventSession::refreshMilliseconds * qint64(1000000);
@@ -338,6 +384,8 @@ void EventViewTest::rateIsTheLastSecondsCalls()
         session.refresh(start + reading * quarter);
         if (reading >= 4)
             read.append(session.cell(1, EventSession::Rate));
+        for (int refresh = 1; refresh <= between; ++refresh)
+            session.refresh(start + reading * quarter + refresh * qint64(1000000));
     }
     QCOMPARE(read, rates);
 }
@@ -353,18 +401,75 @@ void EventViewTest::logIsSavedAsCsv()
     QCOMPARE(view.saveLog(path), QString());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(0), QStringLiteral("Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung"));
-    QVERIFY2(lines.at(1).startsWith(QStringLiteral("2,")), qPrintable(lines.at(1)));
-    // In seconds since the start, to the millisecond.
+    const QByteArray bytes = file.readAll();
+    // UTF-8, as its byte-order mark tells a spreadsheet.
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringLiteral("Nr.;Zeit (s);Quelle;Ereignis;Ereignisbehandler;Anzahl;Wirkung"));
+    // The form's creation, before the view opened, counted as the log's first line is.
+    QCOMPARE(lines.at(1), QStringLiteral("1;;;;;1;vor Beginn der Aufzeichnung"));
+    QVERIFY2(lines.at(2).startsWith(QStringLiteral("2;")), qPrintable(lines.at(2)));
+    // In seconds since the start, to the millisecond, with a decimal comma.
     const EventRecorder &recorder = view.session().recorder();
     const qint64 started = recorder.entry(recorder.written() - 2).started;
-    QCOMPARE(lines.at(1).section(u',', 1, 1), QString::number(double(started) / 1e9, 'f', 3));
-    QVERIFY2(lines.at(1).endsWith(QStringLiteral(",Button1,OnClick,Button1Click,1,\"Button1 gesperrt, Button2 freigegeben, Timer1 an\"")),
-             qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(2).endsWith(QStringLiteral(",Button2Click,1,\"BitBtn1 freigegeben, Timer1 aus\"")), qPrintable(lines.at(2)));
+    QCOMPARE(lines.at(2).section(u';', 1, 1), QString::number(double(started) / 1e9, 'f', 3).replace(u'.', u','));
+    QVERIFY2(lines.at(2).endsWith(QStringLiteral(";Button1;OnClick;Button1Click;1;Button1 gesperrt, Button2 freigegeben, Timer1 an")),
+             qPrintable(lines.at(2)));
+    QVERIFY2(lines.at(3).endsWith(QStringLiteral(";Button2Click;1;BitBtn1 freigegeben, Timer1 aus")), qPrintable(lines.at(3)));
     QCOMPARE(view.saveLog(folder.filePath(QStringLiteral("kein/Ordner.csv"))).isEmpty(), false);
+
+    // A plain reader of CSV reads the same fields.
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed: the file was not read by a plain CSV reader");
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import csv, sys\n"
+                                         "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline=''), delimiter=';'))\n"
+                                         "print(len(rows), len(rows[2]), rows[0][4], rows[2][6], sep='|')"),
+                          path});
+    QVERIFY(reader.waitForFinished(eventWait));
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(),
+             QStringLiteral("4|7|Ereignisbehandler|Button1 gesperrt, Button2 freigegeben, Timer1 an"));
+}
+
+void EventViewTest::eventsBeforeTheViewAreAccountedFor_data()
+{
+    // Whether a view was open and closed before, while the game was started, and what
+    // the new one says of the events before it.
+    QTest::addColumn<bool>("openedBefore");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("startLatest");
+    QTest::addColumn<QString>("firstNumber");
+    QTest::newRow("the first view") << false << "Vor Beginn der Aufzeichnung: 1 Ereignis (Nr. 1)" << "–" << "2";
+    QTest::newRow("opened again") << true << "Vor Beginn der Aufzeichnung: 2 Ereignisse (Nr. 1–2)"
+                                  << "vor Beginn der Aufzeichnung" << "3";
+}
+
+void EventViewTest::eventsBeforeTheViewAreAccountedFor()
+{
+    QFETCH(bool, openedBefore);
+    QFETCH(QString, before);
+    QFETCH(QString, startLatest);
+    QFETCH(QString, firstNumber);
+    if (openedBefore) {
+        EventSession first(*game);
+        clickOn(*game, game->Button1);
+        first.refresh();
+        first.close();
+    }
+    EventSession session(*game);
+    QCOMPARE(session.dropped(), before);
+    QCOMPARE(session.cell(0, EventSession::Latest), QStringLiteral("vor Beginn der Aufzeichnung"));
+    const int start = rowOf(session, QStringLiteral("Button1Click"));
+    QCOMPARE(session.cell(start, EventSession::Latest), startLatest);
+    QCOMPARE(session.cell(start, EventSession::Count), openedBefore ? QStringLiteral("1") : QStringLiteral("0"));
+    act("Huhn 7");
+    const EventRecorder::Batch batch = session.refresh();
+    QCOMPARE(batch.end - batch.first, quint64(1));
+    QCOMPARE(session.words().logLine(session.recorder().entry(batch.first)).section(u' ', 0, 0), firstNumber);
+    QVERIFY(session.csv().contains(QStringLiteral("\n1;;;;;%1;vor Beginn der Aufzeichnung\n").arg(firstNumber.toInt() - 1).toUtf8()));
 }
 
 void EventViewTest::act(const QString &action)
@@ -387,6 +492,15 @@ void EventViewTest::act(const QString &action)
     }
 }
 
+int EventViewTest::rowOf(const EventSession &session, const QString &handler)
+{
+    for (int row = 0; row < session.rowCount(); ++row) {
+        if (session.cell(row, EventSession::Handler) == handler)
+            return row;
+    }
+    qFatal("no row of \"%s\"", qPrintable(handler));
+}
+
 QStringList EventViewTest::litLines(const EventSession &session)
 {
     QStringList lines;
@@ -398,44 +512,64 @@ QStringList EventViewTest::litLines(const EventSession &session)
 void EventViewTest::codeOfTheEventJustRunLightsWhatChanged_data()
 {
     QTest::addColumn<QStringList>("actions");
+    // Milliseconds after the last action when the view is refreshed.
+    QTest::addColumn<int>("later");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("functions");
     QTest::addColumn<QStringList>("lit");
-    QTest::newRow("Start") << QStringList{"Start"} << "Zuletzt ausgeführt: Button1 – OnClick – Button1Click"
-                           << QStringList{"Button1Click"}
-                           << QStringList{"Button1->setEnabled(false);", "Button2->setEnabled(true);", "Timer1->setEnabled(true);"};
+    QTest::addColumn<QStringList>("glosses");
+    const QString start = "Zuletzt ausgeführt: Button1 – „... und Los geht's!!!“ – OnClick – Button1Click";
+    const QStringList startLit{"Button1->setEnabled(false);", "Button2->setEnabled(true);", "Timer1->setEnabled(true);"};
+    const QStringList startGlosses{"Knopf „... und Los geht's!!!“ wird gesperrt", "Knopf „OK - fertsch!!!“ wird freigegeben",
+                                   "Zeitgeber Timer1 wird eingeschaltet"};
+    QTest::newRow("Start") << QStringList{"Start"} << 0 << start << QStringList{"Button1Click"} << startLit << startGlosses;
     // The helper below the handler, lit where it assigned, and the call that passed it
     // the chicken.
-    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
+    QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"} << 0 << "Zuletzt ausgeführt: Image7 – Huhn 7 – OnClick – Image7Click"
                            << QStringList{"Image7Click", "hit"}
                            << QStringList{"hit(*this, Image7);", "target->setVisible(false);", "++HitCount;",
-                                          "form.Edit1->setText(QString::number(HitCount));"};
-    QTest::newRow("a click before Start") << QStringList{"Huhn 7"} << "Zuletzt ausgeführt: Image7 – OnClick – Image7Click"
-                                          << QStringList{"Image7Click", "hit"} << QStringList();
-    QStringList jumps;
-    for (int image = 1; image <= 18; ++image)
+                                          "form.Edit1->setText(QString::number(HitCount));"}
+                           << QStringList{"Huhn 7 wird versteckt", "Huhn 7 wird versteckt", "HitCount wird 1", "Trefferzahl wird 1"};
+    QTest::newRow("a click before Start") << QStringList{"Huhn 7"} << 0 << "Zuletzt ausgeführt: Image7 – Huhn 7 – OnClick – Image7Click"
+                                          << QStringList{"Image7Click", "hit"} << QStringList() << QStringList();
+    QStringList jumps, jumped;
+    for (int image = 1; image <= 18; ++image) {
         jumps.append(QStringLiteral("scatter(Image%1);").arg(image));
+        jumped.append(QStringLiteral("Huhn %1 wird versetzt").arg(image));
+    }
     jumps << "target->setLeft(Random(680) + 10);" << "target->setTop(Random(490) + 10);";
-    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"
-                            << QStringList{"Timer1Timer", "scatter"} << jumps;
-    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << "Zuletzt ausgeführt: ScrollBar1 – OnChange – ScrollBar1Change"
+    jumped << "18 Hühner werden versetzt" << "18 Hühner werden versetzt";
+    // The player's click stays on show for a while, whatever ticks meanwhile.
+    QTest::newRow("a tick soon after Start") << QStringList{"Start", "Tick"} << 0 << start << QStringList{"Button1Click"}
+                                             << startLit << startGlosses;
+    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << EventSession::playerShownMilliseconds
+                            << "Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer" << QStringList{"Timer1Timer", "scatter"}
+                            << jumps << jumped;
+    QTest::newRow("the speed bar") << QStringList{"Speed 1"} << 0
+                                   << "Zuletzt ausgeführt: ScrollBar1 – Hühner-Geschwindigkeit – OnChange – ScrollBar1Change"
                                    << QStringList{"ScrollBar1Change"}
-                                   << QStringList{"Timer1->setInterval(ScrollBar1->position());"};
-    QTest::newRow("Stop") << QStringList{"Start", "Stop"} << "Zuletzt ausgeführt: Button2 – OnClick – Button2Click"
+                                   << QStringList{"Timer1->setInterval(ScrollBar1->position());"}
+                                   << QStringList{"Zeitgeber Timer1 tickt alle 1 ms"};
+    QTest::newRow("Stop") << QStringList{"Start", "Stop"} << 0 << "Zuletzt ausgeführt: Button2 – „OK - fertsch!!!“ – OnClick – Button2Click"
                           << QStringList{"Button2Click"}
-                          << QStringList{"BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"};
+                          << QStringList{"BitBtn1->setEnabled(true);", "Timer1->setEnabled(false);"}
+                          << QStringList{"Knopf „Wiederholen“ wird freigegeben", "Zeitgeber Timer1 wird ausgeschaltet"};
 }
 
 void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
 {
     QFETCH(QStringList, actions);
+    QFETCH(int, later);
     QFETCH(QString, title);
     QFETCH(QStringList, functions);
     QFETCH(QStringList, lit);
+    QFETCH(QStringList, glosses);
+    // Draws in which no chicken lands where it stood, across or down.
+    RandSeed(1);
     EventSession session(*game);
     for (const QString &action : actions)
         act(action);
-    session.refresh();
+    session.refresh(EventRecorder::sinceStart() + later * qint64(1000000));
     QCOMPARE(session.codeTitle(), title);
     QCOMPARE(session.code().functions, functions);
     // The program's own source, as built: the handler's definition first.
@@ -443,6 +577,7 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
     QVERIFY(session.takeCodeChange());
     QCOMPARE(litLines(session), lit);
+    QCOMPARE(session.changedLineGlosses(), glosses);
 }
 
 void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
@@ -450,20 +585,30 @@ void EventViewTest::codeWhileHeldIsTheNextThenTheOneStepped()
     EventSession session(*game);
     startAtFullSpeed();
     EventRecorder &recorder = session.recorder();
-    recorder.hold();
+    session.hold();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
     session.refresh();
     QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Timer1 – OnTimer – Timer1Timer"));
     QCOMPARE(session.code().functions, (QStringList{"Timer1Timer", "scatter"}));
     QCOMPARE(session.changedLines(), QList<int>());
-    recorder.step();
+    // A click waits behind the tick, and is shown next once the tick has run.
+    game->Image18->click();
+    const int click = rowOf(session, QStringLiteral("Image18Click"));
+    QCOMPARE(session.waitingBindings(), (QList<int>{23, click}));
+    session.step();
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
-    QCOMPARE(session.changedLines().size(), 20);
-    // The next tick waits meanwhile: what ran stays shown until the next step.
+    QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Image18 – Huhn 18 – OnClick – Image18Click"));
+    QCOMPARE(session.waitingBindings().value(0), click);
+    session.step();
+    session.refresh();
+    // Nothing waits until the next tick falls due: what ran is shown, lit.
+    if (session.waitingBindings().isEmpty()) {
+        QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Image18 – Huhn 18 – OnClick – Image18Click"));
+        QCOMPARE(session.changedLines().size(), 4);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(recorder.nextWaiting(), 23, eventWait);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Timer1 – OnTimer – Timer1Timer"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Als Nächstes: Timer1 – OnTimer – Timer1Timer"));
     // Nothing new since: the faces redraw nothing.
     QVERIFY(session.takeCodeChange());
     session.refresh();
@@ -477,15 +622,12 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     game->Image7->click();
     clickOn(*game, game->Button2);
     session.refresh();
-    int row = 0;
-    while (session.cell(row, EventSession::Handler) != u"Image7Click")
-        ++row;
-    session.select(row);
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – OnClick – Image7Click"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Image7 – Huhn 7 – OnClick – Image7Click"));
     QCOMPARE(litLines(session).value(0), QStringLiteral("hit(*this, Image7);"));
     // The state as that call changed it, told the faces once.
-    const StateTable &state = session.state();
+    const StateTable &state = session.stateTable();
     QStringList told;
     for (const int changed : state.changedRows()) {
         if (state.isChanged(changed))
@@ -494,7 +636,35 @@ void EventViewTest::codeOfTheSelectedRowIsShown()
     QCOMPARE(told, (QStringList{"Image7.Visible", "Edit1.Text", "HitCount"}));
     session.select(-1);
     session.refresh();
-    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – OnClick – Button2Click"));
+    QCOMPARE(session.codeTitle(), QStringLiteral("Zuletzt ausgeführt: Button2 – „OK - fertsch!!!“ – OnClick – Button2Click"));
+}
+
+void EventViewTest::chosenRowIsShownUntilThePlayerActs_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("stillChosen");
+    QTest::newRow("a tick") << "Tick" << true;
+    QTest::newRow("a click") << "Huhn 7" << false;
+    QTest::newRow("Anhalten") << "Anhalten" << false;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << false;
+    QTest::newRow("Weiter") << "Weiter" << false;
+}
+
+void EventViewTest::chosenRowIsShownUntilThePlayerActs()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, stillChosen);
+    EventSession session(*game);
+    startAtFullSpeed();
+    if (action == u"Weiter")
+        session.hold();
+    session.refresh();
+    session.select(0);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: Form1 – OnCreate – FormCreate"));
+    press(session, action);
+    session.refresh();
+    QCOMPARE(session.codeTitle().startsWith(u"Ausgewählt"), stillChosen);
 }
 
 void EventViewTest::codeOfAFormBuiltWithoutItSaysSo()
@@ -509,6 +679,64 @@ void EventViewTest::codeOfAFormBuiltWithoutItSaysSo()
              QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(session.cell(1, EventSession::Handler)));
 }
 
+void EventViewTest::listingKeepsTheCommentsAboveEachFunction()
+{
+    QFile file(QStringLiteral(":/sources/TForm1.cpp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList unit = QString::fromUtf8(file.readAll()).split(u'\n');
+    EventSession session(*game);
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
+    session.refresh();
+    const HandlerCode::Listing &listing = session.code();
+    QCOMPARE(listing.functions, (QStringList{"Image7Click", "hit"}));
+    for (int part = 0; part < listing.parts.size(); ++part) {
+        // The part's lines are the unit's, from the comments right above the definition.
+        const HandlerCode::Line &first = listing.lines.at(listing.parts.at(part));
+        int line = first.number - 1;
+        QVERIFY(line == 0 || !unit.at(line - 1).startsWith(u"//"));
+        while (unit.at(line).startsWith(u"//"))
+            ++line;
+        QVERIFY2(unit.at(line).contains(listing.functions.at(part) + u'('), qPrintable(unit.at(line)));
+    }
+    // The helper that counts a hit is explained above it.
+    const HandlerCode::Line &helper = listing.lines.at(listing.parts.at(1));
+    QVERIFY2(helper.text.startsWith(u"//"), qPrintable(helper.text));
+}
+
+void EventViewTest::litLinesFollowTheLatestCallOfTheSameHandler()
+{
+    EventSession session(*game);
+    act("Huhn 7");
+    session.refresh();
+    QCOMPARE(litLines(session), QStringList());
+    // The same handler again, now that a game is on: its lines are lit anew.
+    act("Start");
+    act("Huhn 7");
+    session.select(rowOf(session, QStringLiteral("Image7Click")));
+    session.refresh();
+    QCOMPARE(litLines(session).size(), 4);
+    QVERIFY(session.takeCodeChange());
+}
+
+void EventViewTest::aMoveDownLightsOnlyTheLineThatMovesDown()
+{
+    const EventSession session(*game);
+    const ControlState state(session.outline());
+    const HandlerCode code(session.outline(), state);
+    ControlState::Values first{};
+    state.read(first);
+    assign("Image7.Top=99");
+    ControlState::Values second{};
+    state.read(second);
+    Effect effect;
+    state.compare(first, second, effect);
+    const HandlerCode::Listing listing = code.listing(QStringLiteral("Timer1Timer"));
+    QStringList lit;
+    for (const HandlerCode::LitLine &line : code.changedLines(listing, effect))
+        lit.append(listing.lines.at(line.line).text.trimmed());
+    QCOMPARE(lit, (QStringList{"scatter(Image7);", "target->setTop(Random(490) + 10);"}));
+}
+
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
 {
     QTest::addColumn<QStringList>("actions");
@@ -519,8 +747,12 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
     QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"}
                            << QStringList{"Image7.Visible false true → false", "Edit1.Text \"1\" \"0\" → \"1\"",
                                           "HitCount 1 0 → 1"};
-    QTest::newRow("a tick") << QStringList{"Start", "Tick"} << QStringList{"Left, Top der Bilder 19 Bilder 18 Hühner versetzt"};
+    QTest::newRow("a tick") << QStringList{"Start", "Tick", "später"} << QStringList{"Positionen der Bilder 19 Bilder 18 Hühner versetzt"};
     QTest::newRow("the speed bar") << QStringList{"Speed 1"} << QStringList{"Timer1.Interval 1 1000 → 1"};
+    // A call shown after later ones changed some of its values again marks only those
+    // that are still as it left them.
+    QTest::newRow("Start chosen after Stop") << QStringList{"Start", "Stop", "Start gewählt"}
+                                             << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true"};
 }
 
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
@@ -528,11 +760,11 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
     QFETCH(QStringList, actions);
     QFETCH(QStringList, changed);
     EventSession session(*game);
-    const StateTable &state = session.state();
+    const StateTable &state = session.stateTable();
     QStringList names;
     for (int row = 0; row < state.rowCount(); ++row)
         names.append(state.cell(row, StateTable::Name));
-    QStringList expected{"Left, Top der Bilder"};
+    QStringList expected{"Positionen der Bilder"};
     for (int image = 1; image <= 18; ++image)
         expected.append(QStringLiteral("Image%1.Visible").arg(image));
     expected << "Image19.Visible" << "BitBtn1.Enabled" << "BitBtn2.Enabled" << "Button1.Enabled" << "Button2.Enabled"
@@ -542,9 +774,19 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
     expected.sort();
     QCOMPARE(names, expected);
 
-    for (const QString &action : actions)
-        act(action);
-    session.refresh();
+    qint64 later = 0;
+    for (const QString &action : actions) {
+        // After the player's own event has been on show; or Start's row chosen.
+        if (action == u"später") {
+            later = EventSession::playerShownMilliseconds * qint64(1000000);
+        } else if (action == u"Start gewählt") {
+            session.refresh();
+            session.select(rowOf(session, QStringLiteral("Button1Click")));
+        } else {
+            act(action);
+        }
+    }
+    session.refresh(EventRecorder::sinceStart() + later);
     QStringList marked;
     for (int row = 0; row < state.rowCount(); ++row) {
         if (state.isChanged(row))
@@ -695,6 +937,122 @@ void EventViewTest::tickOfATimerTurnedOffWhileHeldIsDropped()
     QCOMPARE(places(), heldPlaces);
 }
 
+void EventViewTest::stepPassesOverADroppedClick()
+{
+    EventSession session(*game);
+    act("Start");
+    session.hold();
+    // Two clicks on one chicken: the first hides it, so the second is dropped, and the
+    // step that came to it runs the next event instead, a click on another.
+    act("Huhn 7");
+    act("Huhn 7");
+    session.step();
+    QCOMPARE(int(HitCount), 1);
+    session.step();
+    QCOMPARE(session.waitingBindings(), QList<int>());
+    game->Image8->click();
+    QCOMPARE(int(HitCount), 2);
+    QVERIFY(session.recorder().isHeld());
+}
+
+void EventViewTest::heldBarMovesRunAsTheyWereMade_data()
+{
+    // How the game goes on after three moves of the speed bar, each a step less, and the
+    // log's lines then.
+    QTest::addColumn<QString>("goOn");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList apart{"ScrollBar1Change: Intervall 1000 → 499 ms", "ScrollBar1Change: Intervall 499 → 498 ms",
+                            "ScrollBar1Change: Intervall 498 → 497 ms"};
+    // Run between two readings, they share a line, which says what they did together.
+    const QStringList together{"ScrollBar1Change ×3: Intervall 1000 → 497 ms"};
+    QTest::newRow("live") << QString() << together;
+    QTest::newRow("Einzelschritt") << "Einzelschritt" << apart;
+    QTest::newRow("Weiter") << "Weiter" << together;
+}
+
+void EventViewTest::heldBarMovesRunAsTheyWereMade()
+{
+    QFETCH(QString, goOn);
+    QFETCH(QStringList, lines);
+    EventSession session(*game);
+    EventRecorder &recorder = session.recorder();
+    session.refresh();
+    if (!goOn.isEmpty())
+        session.hold();
+    game->ScrollBar1->setFocus();
+    for (int move = 0; move < 3; ++move)
+        QTest::keyClick(game->ScrollBar1, Qt::Key_Up);
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    for (int move = 0; move < 3 && goOn == u"Einzelschritt"; ++move)
+        press(session, goOn);
+    if (goOn == u"Weiter")
+        press(session, goOn);
+    QStringList logged;
+    const EventRecorder::Batch batch = session.refresh();
+    for (quint64 index = batch.first; index < batch.end; ++index) {
+        const EventRecorder::Entry &entry = recorder.entry(index);
+        logged.append(session.words().logLine(entry).section(QStringLiteral("  "), 4));
+    }
+    QCOMPARE(logged.join(u'|').replace(QStringLiteral("  "), QStringLiteral(": ")), lines.join(u'|'));
+    QCOMPARE(game->ScrollBar1->position(), 497);
+    QCOMPARE(game->Timer1->interval(), 497);
+}
+
+void EventViewTest::press(EventSession &session, const QString &action)
+{
+    if (action == u"Anhalten")
+        session.hold();
+    else if (action == u"Weiter")
+        session.resume();
+    else if (action == u"Einzelschritt")
+        session.step();
+    else if (action == u"Schließen")
+        session.close();
+    else
+        act(action);
+}
+
+void EventViewTest::screenReaderIsToldWhatThePlayerDid_data()
+{
+    // What is done, and "Vorlesen N": the view refreshed and the screen reader's
+    // announcement taken N milliseconds after the first; each announcement's lines
+    // joined by " | ".
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("told");
+    const QString start = "Button1 – OnClick – Button1Click: Button1 gesperrt, Button2 freigegeben, Timer1 an";
+    const QString stop = "Button2 – OnClick – Button2Click: BitBtn1 freigegeben, Timer1 aus";
+    QTest::newRow("a click") << QStringList{"Start", "Vorlesen 0"} << QStringList{start};
+    QTest::newRow("never a tick") << QStringList{"Speed 1", "Start", "Tick", "Tick", "Vorlesen 0"}
+                                  << QStringList{"ScrollBar1 – OnChange – ScrollBar1Change: Intervall 1000 → 1 ms | " + start};
+    QTest::newRow("a click, then held at once") << QStringList{"Start", "Vorlesen 0", "Stop", "Anhalten", "Vorlesen 1000"}
+                                                << QStringList{start, stop + " | Angehalten."};
+    QTest::newRow("a held click stepped") << QStringList{"Anhalten", "Huhn 7", "Einzelschritt", "Weiter", "Vorlesen 0"}
+                                          << QStringList{"Angehalten. | Einzelschritt: Image7 – OnClick – Image7Click: keine Änderung | Weiter."};
+    QTest::newRow("a second's pause") << QStringList{"Start", "Vorlesen 0", "Stop", "Vorlesen 999", "Vorlesen 1000"}
+                                      << QStringList{start, QString(), stop};
+    QTest::newRow("the latest five") << QStringList{"Anhalten", "Weiter", "Anhalten", "Weiter", "Anhalten", "Weiter", "Vorlesen 0"}
+                                     << QStringList{"Weiter. | Angehalten. | Weiter. | Angehalten. | Weiter."};
+    QTest::newRow("nothing after closing") << QStringList{"Start", "Schließen", "Vorlesen 0"} << QStringList{QString()};
+}
+
+void EventViewTest::screenReaderIsToldWhatThePlayerDid()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, told);
+    EventSession session(*game);
+    const qint64 first = EventRecorder::sinceStart();
+    QStringList heard;
+    for (const QString &action : actions) {
+        if (action.startsWith(u"Vorlesen ")) {
+            session.refresh();
+            heard.append(session.takeAnnouncements(first + action.section(u' ', 1).toLongLong() * 1000000).join(" | "));
+        } else {
+            press(session, action);
+        }
+    }
+    QCOMPARE(heard, told);
+}
+
 void EventViewTest::lightIsHeldThenFades_data()
 {
     // Milliseconds after the look that saw a chicken's click, the light's level then and
@@ -719,16 +1077,16 @@ void EventViewTest::lightIsHeldThenFades()
     OutlineLights &lights = session.lights();
     const qint64 seen = EventRecorder::sinceStart();
     // What was raised before the view opened lights nothing.
-    QVERIFY(lights.look(seen).isEmpty());
+    QVERIFY(lights.advance(seen).isEmpty());
     QCOMPARE(lights.latest(), QStringLiteral("–"));
     game->Image9->click();
     int item = 0;
     while (session.drawing().items.at(item).name != QLatin1String("Image9"))
         ++item;
-    QCOMPARE(lights.look(seen), QList<int>{item});
+    QCOMPARE(lights.advance(seen), QList<int>{item});
     QCOMPARE(lights.level(item), OutlineDrawing::levels);
     QCOMPARE(lights.latest(), QStringLiteral("Image9"));
-    QCOMPARE(lights.look(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
+    QCOMPARE(lights.advance(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
     QCOMPARE(lights.level(item), level);
     QCOMPARE(lights.nextChange(), next);
 }
@@ -740,11 +1098,73 @@ void EventViewTest::nextLookIsDueWhenTheFirstLightFades()
     const qint64 seen = EventRecorder::sinceStart();
     constexpr qint64 later = 100;
     game->Image9->click();
-    lights.look(seen);
+    lights.advance(seen);
     game->Image10->click();
-    QCOMPARE(lights.look(seen + later * 1000000).size(), 1);
+    QCOMPARE(lights.advance(seen + later * 1000000).size(), 1);
     // The light seen later fades later; the first one is due first.
     QCOMPARE(lights.nextChange(), int(OutlineDrawing::holdMilliseconds - later));
+}
+
+void EventViewTest::lightStaysWhileTheGameIsHeld()
+{
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const qint64 seen = EventRecorder::sinceStart();
+    constexpr qint64 long_ = 10'000'000'000;
+    game->Image9->click();
+    const QList<int> lit = lights.advance(seen);
+    QCOMPARE(lit.size(), 1);
+    session.hold();
+    lights.advance(seen + long_);
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels);
+    QCOMPARE(lights.nextChange(), -1);
+    // Once the game goes on, the light is held for its moment and fades.
+    session.resume();
+    lights.advance(seen + long_ + (OutlineDrawing::holdMilliseconds + 75) * qint64(1000000));
+    QCOMPARE(lights.level(lit.first()), OutlineDrawing::levels - 1);
+}
+
+void EventViewTest::chickenLightsWhereItWasHit_data()
+{
+    // Milliseconds after the light was seen, and whether the drawing places the chicken
+    // where it was hit, or else where it is now.
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("whereHit");
+    QTest::newRow("lit") << 0 << true;
+    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << true;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << false;
+}
+
+void EventViewTest::chickenLightsWhereItWasHit()
+{
+    QFETCH(int, after);
+    QFETCH(bool, whereHit);
+    EventSession session(*game);
+    OutlineLights &lights = session.lights();
+    const auto shown = [this] {
+        return QRectF(game->Image7->geometry().translated(game->Image7->container()->mapTo(game.get(), QPoint())));
+    };
+    int item = 0;
+    while (session.drawing().items.at(item).name != QLatin1String("Image7"))
+        ++item;
+    QCOMPARE(lights.place(item), shown());
+    startAtFullSpeed();
+    act("Tick");
+    const QRectF hit = shown();
+    QVERIFY(hit != session.drawing().items.at(item).place);
+    game->Image7->click();
+    QCOMPARE(int(HitCount), 1);
+    act("Tick");
+    QVERIFY(shown() != hit);
+    const qint64 seen = EventRecorder::sinceStart();
+    QVERIFY(lights.advance(seen).contains(item));
+    lights.advance(seen + after * qint64(1000000));
+    QCOMPARE(lights.place(item), whereHit ? hit : shown());
+    // A control that does not move stays where the layout put it.
+    int button = 0;
+    while (session.drawing().items.at(button).name != QLatin1String("Button1"))
+        ++button;
+    QCOMPARE(lights.place(button), session.drawing().items.at(button).place);
 }
 
 void EventViewTest::outlineLightsTheControlWholeOnTheScreen_data()

@@ -90,12 +90,12 @@ ProgramChanger::ProgramChanger(EventSession &session)
 
 void ProgramChanger::addSettings()
 {
-    const ControlState &state = session.controlState();
-    const QList<ControlState::Watched> &watched = state.watched();
+    const ControlState &state = session.stateReader();
+    const QList<ControlState::WatchedValue> &watched = state.watchedValues();
     const auto *unit = qobject_cast<const TForm *>(form);
     const QList<TForm::Variable> variables = unit ? unit->variables() : QList<TForm::Variable>();
     for (int index = 0; index < watched.size(); ++index) {
-        const ControlState::Watched &value = watched.at(index);
+        const ControlState::WatchedValue &value = watched.at(index);
         Setting setting;
         setting.kind = value.kind;
         setting.watched = index;
@@ -376,7 +376,7 @@ void ProgramChanger::applyValue(const Setting &setting, const QString &value, co
     // The entry comes first, with what the assignment changes: a setter that raises the
     // control's own event (the bar's Position raises OnChange) runs its handler inside,
     // which is an event after this one.
-    const ControlState &state = session.controlState();
+    const ControlState &state = session.stateReader();
     ControlState::Values before{};
     state.read(before);
     ControlState::Values after = before;

@@ -14,11 +14,14 @@
 ControlState::ControlState(const LayoutOutline &outline)
 {
     const QList<LayoutOutline::Control> &controls = outline.controls();
+    imageLefts.fill(-1, controls.size());
     for (int index = 0; index < controls.size(); ++index) {
         const QObject *object = controls.at(index).object;
         if (qobject_cast<const TImage *>(object) && imageControls.size() < mostImages) {
             const int image = int(imageControls.size());
             imageControls.append(index);
+            if (valueList.size() + 2 <= mostValues)
+                imageLefts[index] = int(valueList.size());
             watch(object, Kind::ImageLeft, index, image);
             watch(object, Kind::ImageTop, index, image);
             watch(object, Kind::ImageVisible, index, image);
@@ -35,9 +38,9 @@ ControlState::ControlState(const LayoutOutline &outline)
     }
     if (const auto *form = controls.isEmpty() ? nullptr : qobject_cast<const TForm *>(controls.first().object)) {
         for (const TForm::Variable &variable : form->variables()) {
-            if (watchedValues.size() >= mostValues)
+            if (valueList.size() >= mostValues)
                 break;
-            watchedValues.append({form, Kind::Variable, 0, -1, variable.value, int(variables.size())});
+            valueList.append({form, Kind::Variable, 0, -1, variable.value, int(variables.size())});
             variables.append(variable.name);
         }
     }
@@ -69,17 +72,17 @@ QString ControlState::propertyOf(Kind kind)
 
 void ControlState::watch(const QObject *object, Kind kind, int control, int image)
 {
-    if (watchedValues.size() < mostValues)
-        watchedValues.append({object, kind, control, image, nullptr, -1});
+    if (valueList.size() < mostValues)
+        valueList.append({object, kind, control, image, nullptr, -1});
 }
 
 void ControlState::read(Values &values) const
 {
-    for (qsizetype index = 0; index < watchedValues.size(); ++index)
-        values[index] = valueOf(watchedValues[index]);
+    for (qsizetype index = 0; index < valueList.size(); ++index)
+        values[index] = valueOf(valueList[index]);
 }
 
-qint32 ControlState::valueOf(const Watched &watched)
+qint32 ControlState::valueOf(const WatchedValue &watched)
 {
     // The kind was found by the object's class, which the casts below trust.
     switch (watched.kind) {
@@ -111,18 +114,20 @@ qint32 ControlState::valueOf(const Watched &watched)
 void ControlState::compare(const Values &before, const Values &after, Effect &effect) const
 {
     effect = Effect();
-    for (qsizetype index = 0; index < watchedValues.size(); ++index) {
+    for (qsizetype index = 0; index < valueList.size(); ++index) {
         if (before[index] == after[index])
             continue;
-        const Watched &watched = watchedValues[index];
+        const WatchedValue &watched = valueList[index];
         const quint64 image = watched.image >= 0 ? quint64(1) << watched.image : 0;
-        if (watched.kind == Kind::ImageLeft || watched.kind == Kind::ImageTop) {
-            effect.moved |= image;
+        if (watched.kind == Kind::ImageLeft) {
+            effect.movedLeft |= image;
+        } else if (watched.kind == Kind::ImageTop) {
+            effect.movedTop |= image;
         } else if (watched.kind == Kind::ImageVisible) {
             (after[index] ? effect.shown : effect.hidden) |= image;
         } else if (effect.changeCount < Effect::changesKept) {
             effect.changes[effect.changeCount++] = {quint16(index), before[index], after[index]};
-        } else if (watched.kind != Kind::Variable && effect.changesLost < std::numeric_limits<quint8>::max()) {
+        } else if (effect.changesLost < std::numeric_limits<quint8>::max()) {
             ++effect.changesLost;
         }
     }

@@ -25,7 +25,7 @@ class ControlState
 public:
     enum class Kind : quint8 { ImageLeft, ImageTop, ImageVisible, WidgetEnabled, TimerEnabled, TimerInterval, EditNumber, BarPosition, Variable };
 
-    struct Watched
+    struct WatchedValue
     {
         const QObject *object = nullptr;
         Kind kind = Kind::ImageLeft;
@@ -55,16 +55,22 @@ public:
     // The property a kind of value is, as the code names it ("Visible"); none for a variable.
     static QString propertyOf(Kind kind);
 
-    const QList<Watched> &watched() const { return watchedValues; }
+    const QList<WatchedValue> &watchedValues() const { return valueList; }
     const QStringList &variableNames() const { return variables; }
     // The outline's index of the control whose image number is image.
     int imageControl(int image) const { return imageControls.at(image); }
+    // The index among watchedValues() of the Left of the image that is the outline's
+    // control (its Top's is the next); -1 for a control that is no image watched.
+    int leftOf(int control) const { return imageLefts.value(control, -1); }
+    // One watched value as it is now.
+    qint32 valueNow(int index) const { return valueOf(valueList.at(index)); }
 
 private:
-    static qint32 valueOf(const Watched &watched);
+    static qint32 valueOf(const WatchedValue &watched);
     void watch(const QObject *object, Kind kind, int control, int image = -1);
 
-    QList<Watched> watchedValues;
+    QList<WatchedValue> valueList;
     QList<int> imageControls;
+    QList<int> imageLefts;
     QStringList variables;
 };

@@ -4,7 +4,10 @@
 #include "eventrecorder.h"
 
 #include "layoutoutline.h"
+#include "tscrollbar.h"
 #include "ttimer.h"
+
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <chrono>
@@ -16,13 +19,14 @@ const std::chrono::steady_clock::time_point programStart = std::chrono::steady_c
 
 } // namespace
 
-EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &state)
-    : state(state)
+EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &controlState)
+    : controlState(controlState)
     , handlers(outline.bindings().size(), -1)
     , breakpoints(outline.bindings().size(), false)
     , ring(kept + headroom)
     , latest(outline.bindings().size())
     , raised(outline.controls().size())
+    , raisedAt(outline.controls().size())
 {
     const QList<LayoutOutline::Binding> &list = outline.bindings();
     for (int index = 0; index < list.size(); ++index) {
@@ -41,6 +45,7 @@ EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &s
     // Room enough for a click on every control and the ticks of every timer; more only
     // where a player drags the speed bar while the game is held.
     waiting.reserve(1024);
+    callsBeforeRecording = callsCounted;
     EventSource::setObserver(this);
 }
 
@@ -83,7 +88,7 @@ void EventRecorder::afterHandler(const EventCall &call)
 void EventRecorder::begin()
 {
     if (depth < deepest) {
-        state.read(before[depth]);
+        controlState.read(before[depth]);
         startedAt[depth] = sinceStart();
     }
     ++depth;
@@ -96,9 +101,12 @@ void EventRecorder::finish(int binding, const QString *byHand)
         return;
     --depth;
     if (depth < deepest && binding >= 0) {
+        const int control = bindingControl[binding];
+        if (const int left = controlState.leftOf(control); left >= 0)
+            raisedAt[size_t(control)] = QPoint(before[depth][left], before[depth][left + 1]);
         Effect effect;
-        state.read(after);
-        state.compare(before[depth], after, effect);
+        controlState.read(after);
+        controlState.compare(before[depth], after, effect);
         append(binding, effect, startedAt[depth], sinceStart(), byHand);
     }
     if (depth == 0 && !pendingByHand.empty())
@@ -112,17 +120,17 @@ void EventRecorder::append(int binding, const Effect &effect, qint64 started, qi
     raised[bindingControl[binding]] = number;
 
     // Calls of one binding, one after another, share an entry while the form runs, as
-    // long as it has not been read; a call by hand is one of its own.
+    // long as it has not been read; a step's stays its own, and so does a call by hand.
     if (!held && !byHand && entriesWritten > readUpTo) {
         Entry &newest = ring[(entriesWritten - 1) % ring.size()];
-        if (newest.binding == binding && !newest.byHand) {
+        if (newest.binding == binding && !newest.stepped && !newest.byHand) {
             ++newest.repeat;
             newest.ended = ended;
-            newest.effect = effect;
+            newest.effect.merge(effect);
             return;
         }
     }
-    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, handlers[size_t(binding)], effect, byHand};
+    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, handlers[size_t(binding)], effect, held, byHand};
     ++entriesWritten;
 }
 
@@ -145,16 +153,31 @@ void EventRecorder::wait(const EventCall &call, int binding)
         if (std::any_of(waiting.cbegin(), waiting.cend(), same))
             return;
     }
-    waiting.push_back({call, binding});
+    const auto *bar = qobject_cast<const TScrollBar *>(call.sender);
+    waiting.push_back({call, binding, bar ? bar->position() : 0});
 }
 
+// A held change of a scroll bar runs with the bar where it was moved to then, as it
+// would have run at once: its handler reads the bar's position. Meanwhile the bar shows
+// that place, and then the place the player left it at again, each without a change of
+// its own.
 bool EventRecorder::deliver(const Waiting &waiter)
 {
     if (!waiter.call.source->raisesEvents())
         return false;
+    auto *bar = qobject_cast<TScrollBar *>(waiter.call.sender);
+    const int left = bar ? bar->position() : 0;
+    if (bar) {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(waiter.position);
+    }
     begin();
     waiter.call.deliver();
     finish(waiter.binding);
+    if (bar) {
+        const QSignalBlocker quiet(bar);
+        bar->setPosition(left);
+    }
     return true;
 }
 
@@ -202,6 +225,16 @@ int EventRecorder::nextWaiting() const
     return -1;
 }
 
+QList<int> EventRecorder::waitingBindings() const
+{
+    QList<int> bindings;
+    for (const Waiting &waiter : waiting) {
+        if (waiter.call.source->raisesEvents())
+            bindings.append(waiter.binding);
+    }
+    return bindings;
+}
+
 void EventRecorder::betweenEvents(std::function<void()> change)
 {
     pendingByHand.push_back(std::move(change));
@@ -223,7 +256,7 @@ void EventRecorder::recordByHand(int binding, const Effect &effect, const QStrin
     const qint64 now = sinceStart();
     byHandWords.push_back(words);
     const int handler = binding >= 0 ? handlers[size_t(binding)] : -1;
-    ring[entriesWritten % ring.size()] = {++callsCounted, 1, now, now, binding, handler, effect, &byHandWords.back()};
+    ring[entriesWritten % ring.size()] = {++callsCounted, 1, now, now, binding, handler, effect, held, &byHandWords.back()};
     ++entriesWritten;
 }
 

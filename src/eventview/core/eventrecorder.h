@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -43,8 +44,10 @@ public:
         int binding = -1;
         // The handler that ran, a method index of the form's class; -1 for none.
         int handler = -1;
-        // What the last of them changed.
+        // What they changed together.
         Effect effect;
+        // Whether a step ran it, while the form was held.
+        bool stepped = false;
         // What a change made by hand did, in words, kept as long as the recorder; none
         // for the game's own events.
         const QString *byHand = nullptr;
@@ -67,8 +70,8 @@ public:
     // 1 ms in turn, write about a thousand entries in half a second.
     static constexpr quint64 headroom = 4096;
 
-    // Records the events of outline's bindings, reading state; both must outlive it.
-    EventRecorder(const LayoutOutline &outline, const ControlState &state);
+    // Records the events of outline's bindings, reading controlState; both must outlive it.
+    EventRecorder(const LayoutOutline &outline, const ControlState &controlState);
     // Stops watching; what waits is dropped, as the form may be gone (resume delivers it).
     ~EventRecorder();
     EventRecorder(const EventRecorder &) = delete;
@@ -95,6 +98,8 @@ public:
     // of them, one for each control, for whoever reads them without a call.
     quint64 latestRaised(int control) const { return raised[control]; }
     const std::vector<quint64> &latestRaisedAll() const { return raised; }
+    // Where an image of the outline was (its Left and Top) when it last raised an event.
+    QPoint latestRaisedAt(int control) const { return raisedAt[size_t(control)]; }
 
     // Holds the form between two events: handlers wait, in order, and a timer's ticks
     // wait as one, as the ticks of a busy program do.
@@ -107,9 +112,13 @@ public:
     bool isHeld() const { return held; }
     // The number of the latest call recorded, and of the latest before the hold began.
     quint64 latestCall() const { return callsCounted; }
+    // The calls made before it began to record, numbers 1 to callsBefore().
+    quint64 callsBefore() const { return callsBeforeRecording; }
     quint64 heldAfter() const { return heldAt; }
     // The binding of the event a step would run, -1 where none waits.
     int nextWaiting() const;
+    // The bindings of the events that wait, in the order they will run.
+    QList<int> waitingBindings() const;
 
     // For whoever changes the running program by hand, between two events: runs change
     // now, or, while a handler runs (in an event loop of its own, an error box), as soon
@@ -134,6 +143,8 @@ private:
     {
         EventCall call;
         int binding;
+        // A scroll bar's position when it raised the call.
+        int position;
     };
 
     int bindingOf(const EventCall &call) const;
@@ -144,7 +155,7 @@ private:
     void runBetweenEvents();
     void wait(const EventCall &call, int binding);
 
-    const ControlState &state;
+    const ControlState &controlState;
     QHash<std::pair<const EventSource *, int>, int> bindings;
     QList<int> bindingControl;
     QList<bool> bindingTicks;
@@ -158,9 +169,11 @@ private:
     quint64 entriesWritten = 0;
     quint64 readUpTo = 0;
     quint64 callsCounted = 0;
+    quint64 callsBeforeRecording = 0;
 
     std::vector<std::pair<quint64, Effect>> latest;
     std::vector<quint64> raised;
+    std::vector<QPoint> raisedAt;
 
     // Readings before the handlers that run, one inside another where a handler waits in
     // an event loop of its own (an error box).

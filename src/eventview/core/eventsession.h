@@ -28,7 +28,7 @@ class TForm;
 // state in, the state the form keeps, and the drawing of the form in which the
 // controls that raised events light up. It records from when it is made until it is
 // gone, and reads the recorder only when asked (refresh), which it has the face that
-// shows it do at its pace (show) until the view is closed (close).
+// shows it do at its pace (startRefreshes) until the view is closed (close).
 class EventSession
 {
 public:
@@ -59,37 +59,63 @@ public:
     EventRecorder::Batch refresh(qint64 now = EventRecorder::sinceStart());
     const QList<int> &changedRows() const { return changed; }
 
-    // Which handler's code is shown from the next refresh on: the selected row's, where
-    // one is (-1: none), or else, while held, the one that runs next until a step has
-    // run one; else the one that ran last.
+    // A player's own event stays on show in the code this long, however fast the timers
+    // tick meanwhile: their ticks are counted in the table, and the click, the class's
+    // own deed, stays to be read.
+    static constexpr int playerShownMilliseconds = 4000;
+
+    // Which handler's code is shown from the next refresh on: the chosen row's (-1:
+    // none, "Auswahl aufheben"), until the player raises an event or the game is held,
+    // stepped or let go on; else, while held, the one that runs next; else, while the
+    // game runs, the player's latest event for playerShownMilliseconds; else the one
+    // that ran last.
     void select(int row);
-    // "Zuletzt ausgeführt: Button1 – OnClick – Button1Click", "Als Nächstes: …", "Ausgewählt: …".
+    int selected() const { return selectedRow; }
+    // "Zuletzt ausgeführt: Button1 – „… und Los geht's!!!“ – OnClick – Button1Click",
+    // "Als Nächstes: …", "Ausgewählt: …".
     QString codeTitle() const { return title; }
     const HandlerCode::Listing &code() const { return listing; }
-    // The lines of code() that changed state in the call shown, none for the next.
+    // The lines of code() that changed state in the call shown, none for the next; and
+    // beside each, in the same order, what it did: "Huhn 7 wird versteckt".
     const QList<int> &changedLines() const { return lit; }
+    const QStringList &changedLineGlosses() const { return glosses; }
+    // While held, the events that wait, in the order they will run.
+    QList<int> waitingBindings() const { return recording.waitingBindings(); }
     // Whether the title, the code or its lit lines changed since the last time asked.
     bool takeCodeChange() { return std::exchange(codeNew, false); }
-    const StateTable &state() const { return stateTable; }
-    const ControlState &controlState() const { return watched; }
+    const StateTable &stateTable() const { return formState; }
+    // What reads the form's state, for whoever changes it by hand.
+    const ControlState &stateReader() const { return controlState; }
 
     // From now on calls due, which refreshes the face, every refreshMilliseconds, until
     // close().
-    void show(std::function<void()> due);
+    void startRefreshes(std::function<void()> due);
     // Ends the refreshes, and lets what waits run, as if the game had not been held.
     void close();
 
     // Holds the game, lets it go on, or runs one event (EventRecorder), and shows the code
-    // of the events again, whichever row was chosen.
-    void hold() { followEvents(&EventRecorder::hold); }
-    void resume() { followEvents(&EventRecorder::resume); }
-    void step() { followEvents(&EventRecorder::step); }
+    // of the events again, whichever row was chosen; each is announced.
+    void hold();
+    void resume();
+    void step();
+
+    // A screen reader is told something at most once in this time; what is heard
+    // meanwhile is told together then, its latest announcementsKept lines.
+    static constexpr int announcementMilliseconds = 1000;
+    static constexpr int announcementsKept = 5;
+    // What a screen reader is to be told now, oldest first, as one announcement; nothing
+    // where nothing was heard or the last announcement was too lately. Heard are the
+    // player's own events as the refreshes read them (never a timer's ticks, nor the
+    // form's own events), the holds, the steps with what they ran, and the resumes.
+    QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart());
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
-    // "… 12.345 ältere verworfen", or nothing while every entry is kept.
+    // The log's first line, what it does not hold: "Vor Beginn der Aufzeichnung: 3
+    // Ereignisse (Nr. 1–3)", and "… 12.345 ältere verworfen" once entries are dropped.
     QString dropped() const;
-    // Every entry kept, as a CSV file of UTF-8 text with a header row.
+    // Every entry kept, as a CSV file a German spreadsheet opens as it reads (csvHeader),
+    // its first row the calls made before the recording began.
     QByteArray csv() const;
 
 private:
@@ -98,32 +124,35 @@ private:
         const EventSource *source = nullptr;
         int event = -1;
         quint64 latestShown = 0;
-        // The counts of the last second's refreshes, for the rate.
-        static constexpr int samples = 1000 / refreshMilliseconds + 1;
+        // Counts at least half a refresh apart, of the last second and a bit, for the
+        // rate: a refresh made in between (a row chosen, a button pressed) takes none.
+        static constexpr qint64 sampleGap = refreshMilliseconds * qint64(1000000) / 2;
+        static constexpr int samples = 2 * 1000 / refreshMilliseconds + 2;
         std::array<std::pair<qint64, quint64>, samples> history{};
         int taken = 0;
         std::array<QString, Columns> cells;
     };
 
     bool refreshRow(Row &row, int binding, qint64 now);
+    // The handler shown and its lit lines, and the state as the call shown left it.
+    void refreshCode(qint64 now);
+    // Whether the latest entry is a change by hand made since the game was held, which the
+    // code shows before the event that waits.
+    bool changedByHandWhileHeld() const;
     // The handler bound now, and the layout's where it was changed by hand.
     QString handlerCell(int binding) const;
-    // The handler shown and its lit lines, and the state as the call shown left it.
-    void refreshCode();
-    void followEvents(void (EventRecorder::*change)())
-    {
-        (recording.*change)();
-        selectedRow = -1;
-    }
+    // Hears the entries written since it last did, for takeAnnouncements.
+    void hearNewEntries();
+    void hear(const QString &line);
 
     LayoutOutline layout;
-    ControlState watched;
+    ControlState controlState;
     EventWords wording;
     EventRecorder recording;
     OutlineDrawing outlineDrawing;
     OutlineLights outlineLights;
-    HandlerCode handlers;
-    StateTable stateTable;
+    HandlerCode handlerCode;
+    StateTable formState;
     QList<Row> rows;
     QList<int> changed;
     QTimer refreshes;
@@ -139,5 +168,18 @@ private:
     QString title;
     HandlerCode::Listing listing;
     QList<int> lit;
+    QStringList glosses;
     bool codeNew = false;
+    // The player's latest call when the row was chosen.
+    quint64 selectedAfter = 0;
+    // The entry of the player's latest event, and when it ended; none before one.
+    quint64 playerEntry = 0;
+    qint64 playerAt = -1;
+    quint64 playerCall = 0;
+
+    // By binding: whether the player raises it.
+    QList<bool> playerBindings;
+    quint64 heardUpTo = 0;
+    QStringList heard;
+    qint64 toldAt = -1;
 };

@@ -8,6 +8,8 @@
 #include "timage.h"
 #include "tstatictext.h"
 
+#include <QAbstractButton>
+
 #include <QLocale>
 #include <QMetaMethod>
 #include <QMetaObject>
@@ -45,16 +47,24 @@ QString stemOf(const QString &name)
 
 QString csvField(QString text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n'))
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n'))
         return text;
     return u'"' + text.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
+QString csvLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted.append(csvField(field));
+    return quoted.join(u';') + u'\n';
+}
+
 } // namespace
 
-EventWords::EventWords(const LayoutOutline &outline, const ControlState &state)
+EventWords::EventWords(const LayoutOutline &outline, const ControlState &controlState)
     : outline(outline)
-    , state(state)
+    , controlState(controlState)
 {
     const QList<LayoutOutline::Control> &controls = outline.controls();
     if (!controls.isEmpty())
@@ -76,6 +86,25 @@ EventWords::EventWords(const LayoutOutline &outline, const ControlState &state)
         if (labelled != controls.cend())
             names[int(labelled - controls.cbegin())] = QString(label->text()).remove(u'&');
     }
+    for (int control = 0; control < controls.size(); ++control) {
+        const QString &name = controls.at(control).name;
+        const QString caption = captionOf(control);
+        const QString said = caption.isEmpty() ? names.at(control) : caption;
+        titles.append(said == name ? name : QStringLiteral("%1 – %2").arg(name, said));
+    }
+}
+
+QString EventWords::captionOf(int control) const
+{
+    const auto *button = qobject_cast<const QAbstractButton *>(outline.controls().at(control).object);
+    if (!button || button->text().isEmpty())
+        return QString();
+    return QStringLiteral("„%1“").arg(QString(button->text()).remove(u'&'));
+}
+
+QString EventWords::controlTitle(int control) const
+{
+    return titles.at(control);
 }
 
 QString EventWords::nameOf(int control) const
@@ -90,13 +119,13 @@ QString EventWords::effect(const Effect &effect) const
     QList<Phrase> phrases;
     addImages(phrases, effect.hidden, QStringLiteral("versteckt"));
     addImages(phrases, effect.shown, QStringLiteral("sichtbar"));
-    addImages(phrases, effect.moved, QStringLiteral("versetzt"));
+    addImages(phrases, effect.moved(), QStringLiteral("versetzt"));
     for (int index = 0; index < effect.changeCount; ++index) {
         const Effect::Change &changed = effect.changes[index];
         // A variable follows what the player sees (HitCount the number in its box), which
         // says it already.
-        if (state.watched().at(changed.watched).kind != ControlState::Kind::Variable)
-            phrases.append({state.watched().at(changed.watched).control, change(changed)});
+        if (controlState.watchedValues().at(changed.valueIndex).kind != ControlState::Kind::Variable)
+            phrases.append({controlState.watchedValues().at(changed.valueIndex).control, change(changed)});
     }
     // In the order of the layout, as the window shows the controls.
     std::stable_sort(phrases.begin(), phrases.end(), [](const Phrase &first, const Phrase &second) {
@@ -105,7 +134,9 @@ QString EventWords::effect(const Effect &effect) const
     QStringList texts;
     for (const Phrase &phrase : std::as_const(phrases))
         texts.append(phrase.text);
-    if (effect.changesLost)
+    if (effect.changesLost == 1)
+        texts.append(QStringLiteral("1 weitere Änderung"));
+    else if (effect.changesLost)
         texts.append(QStringLiteral("%1 weitere Änderungen").arg(effect.changesLost));
     return texts.isEmpty() ? QStringLiteral("keine Änderung") : texts.join(QStringLiteral(", "));
 }
@@ -120,7 +151,7 @@ void EventWords::addImages(QList<Phrase> &phrases, quint64 images, const QString
     for (int image = 0; images; ++image, images >>= 1) {
         if (!(images & 1))
             continue;
-        const int control = state.imageControl(image);
+        const int control = controlState.imageControl(image);
         const QString stem = stemOf(nameOf(control));
         const qsizetype group = stems.indexOf(stem);
         if (group < 0) {
@@ -139,7 +170,7 @@ void EventWords::addImages(QList<Phrase> &phrases, quint64 images, const QString
 
 QString EventWords::change(const Effect::Change &change) const
 {
-    const ControlState::Watched &watched = state.watched().at(change.watched);
+    const ControlState::WatchedValue &watched = controlState.watchedValues().at(change.valueIndex);
     QString name = nameOf(watched.control);
     const auto value = [](qint32 number) {
         return number == ControlState::notANumber ? QStringLiteral("…") : QString::number(number);
@@ -161,6 +192,72 @@ QString EventWords::change(const Effect::Change &change) const
         break;
     }
     return name;
+}
+
+QString EventWords::gloss(const QList<int> &values, const Effect &effect) const
+{
+    const QList<ControlState::WatchedValue> &watched = controlState.watchedValues();
+    quint64 moved = 0;
+    quint64 shown = 0;
+    quint64 hidden = 0;
+    QList<Phrase> phrases;
+    for (const int index : values) {
+        const ControlState::WatchedValue &value = watched.at(index);
+        const quint64 bit = value.image >= 0 ? quint64(1) << value.image : 0;
+        switch (value.kind) {
+        case ControlState::Kind::ImageLeft:
+        case ControlState::Kind::ImageTop:
+            moved |= bit;
+            break;
+        case ControlState::Kind::ImageVisible:
+            shown |= effect.shown & bit;
+            hidden |= effect.hidden & bit;
+            break;
+        default: {
+            const auto change = std::find_if(effect.changes.cbegin(), effect.changes.cbegin() + effect.changeCount,
+                                             [index](const Effect::Change &made) { return made.valueIndex == index; });
+            if (change != effect.changes.cbegin() + effect.changeCount)
+                phrases.append({value.control, glossOf(*change)});
+        }
+        }
+    }
+    QList<Phrase> images;
+    addImages(images, hidden, QStringLiteral("versteckt"));
+    addImages(images, shown, QStringLiteral("gezeigt"));
+    addImages(images, moved, QStringLiteral("versetzt"));
+    QStringList texts;
+    // "Huhn 7 wird versteckt", "18 Hühner werden versetzt".
+    for (const Phrase &image : std::as_const(images)) {
+        const qsizetype verb = image.text.lastIndexOf(u' ');
+        const bool many = image.text.at(0).isDigit();
+        texts.append(image.text.left(verb) + (many ? QStringLiteral(" werden") : QStringLiteral(" wird")) + image.text.mid(verb));
+    }
+    for (const Phrase &phrase : std::as_const(phrases))
+        texts.append(phrase.text);
+    return texts.join(QStringLiteral(", "));
+}
+
+QString EventWords::glossOf(const Effect::Change &change) const
+{
+    const ControlState::WatchedValue &value = controlState.watchedValues().at(change.valueIndex);
+    const auto number = [](qint32 made) {
+        return made == ControlState::notANumber ? QStringLiteral("…") : QString::number(made);
+    };
+    const QString caption = value.control >= 0 ? captionOf(value.control) : QString();
+    switch (value.kind) {
+    case ControlState::Kind::WidgetEnabled:
+        return QStringLiteral("Knopf %1 wird %2").arg(caption.isEmpty() ? nameOf(value.control) : caption,
+                                                      change.after ? QStringLiteral("freigegeben") : QStringLiteral("gesperrt"));
+    case ControlState::Kind::TimerEnabled:
+        return QStringLiteral("Zeitgeber %1 wird %2").arg(nameOf(value.control),
+                                                         change.after ? QStringLiteral("eingeschaltet") : QStringLiteral("ausgeschaltet"));
+    case ControlState::Kind::TimerInterval:
+        return QStringLiteral("Zeitgeber %1 tickt alle %2 ms").arg(nameOf(value.control), number(change.after));
+    case ControlState::Kind::Variable:
+        return QStringLiteral("%1 wird %2").arg(controlState.variableNames().at(value.variableIndex), number(change.after));
+    default:
+        return QStringLiteral("%1 wird %2").arg(nameOf(value.control), number(change.after));
+    }
 }
 
 QString EventWords::binding(int binding) const
@@ -197,7 +294,8 @@ QString EventWords::logLine(const EventRecorder::Entry &entry) const
 
 QString EventWords::csvHeader()
 {
-    return QStringLiteral("Nr.,Zeit (s),Quelle,Ereignis,Behandler,Anzahl,Wirkung\n");
+    return csvLine({QStringLiteral("Nr."), QStringLiteral("Zeit (s)"), QStringLiteral("Quelle"), QStringLiteral("Ereignis"),
+                    QStringLiteral("Ereignisbehandler"), QStringLiteral("Anzahl"), QStringLiteral("Wirkung")});
 }
 
 QString EventWords::csvRow(const EventRecorder::Entry &entry) const
@@ -212,17 +310,25 @@ QString EventWords::csvRow(const EventRecorder::Entry &entry) const
         else
             source = outline.controls().at(bound->control).name;
     }
-    const QStringList fields{QString::number(entry.number),
-                             QString::number(double(entry.started) / 1e9, 'f', 3),
-                             source,
-                             event,
-                             bound ? handlerName(entry.handler) : QString(),
-                             QString::number(entry.repeat),
-                             entry.byHand ? *entry.byHand : effect(entry.effect)};
-    QStringList quoted;
-    for (const QString &field : fields)
-        quoted.append(csvField(field));
-    return quoted.join(u',') + u'\n';
+    // Without the thousands' dots of number(), which a spreadsheet may read as text.
+    static const QLocale plain = [] {
+        QLocale locale = german();
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale;
+    }();
+    return csvLine({QString::number(entry.number), plain.toString(double(entry.started) / 1e9, 'f', 3), source, event,
+                    bound ? handlerName(entry.handler) : QString(), QString::number(entry.repeat),
+                    entry.byHand ? *entry.byHand : effect(entry.effect)});
+}
+
+QString EventWords::csvBefore(quint64 calls)
+{
+    return csvLine({QStringLiteral("1"), QString(), QString(), QString(), QString(), QString::number(calls), beforeRecording()});
+}
+
+QString EventWords::beforeRecording()
+{
+    return QStringLiteral("vor Beginn der Aufzeichnung");
 }
 
 QString EventWords::number(quint64 value)

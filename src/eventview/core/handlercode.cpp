@@ -55,9 +55,9 @@ bool assigns(const QString &line, const QString &variable)
 
 } // namespace
 
-HandlerCode::HandlerCode(const LayoutOutline &outline, const ControlState &state)
+HandlerCode::HandlerCode(const LayoutOutline &outline, const ControlState &controlState)
     : outline(outline)
-    , state(state)
+    , controlState(controlState)
 {
     if (outline.controls().isEmpty())
         return;
@@ -128,59 +128,64 @@ HandlerCode::Listing HandlerCode::listing(const QString &handler) const
     return shown;
 }
 
-QSet<std::pair<QString, QString>> HandlerCode::changes(const Effect &effect) const
+QHash<std::pair<QString, QString>, int> HandlerCode::changes(const Effect &effect) const
 {
-    QSet<std::pair<QString, QString>> changed;
-    const auto nameOf = [this](int control) { return outline.controls().at(control).name; };
-    for (int image = 0; image < ControlState::mostImages; ++image) {
-        const quint64 bit = quint64(1) << image;
-        if (effect.moved & bit) {
-            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Left")});
-            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Top")});
-        }
-        if ((effect.shown | effect.hidden) & bit)
-            changed.insert({nameOf(state.imageControl(image)), QStringLiteral("Visible")});
+    QHash<std::pair<QString, QString>, int> changed;
+    const QList<ControlState::WatchedValue> &values = controlState.watchedValues();
+    for (int index = 0; index < values.size(); ++index) {
+        const ControlState::WatchedValue &value = values.at(index);
+        const quint64 bit = value.image >= 0 ? quint64(1) << value.image : 0;
+        const bool imageChanged = (value.kind == ControlState::Kind::ImageLeft && (effect.movedLeft & bit))
+            || (value.kind == ControlState::Kind::ImageTop && (effect.movedTop & bit))
+            || (value.kind == ControlState::Kind::ImageVisible && ((effect.shown | effect.hidden) & bit));
+        if (imageChanged)
+            changed.insert({outline.controls().at(value.control).name, ControlState::propertyOf(value.kind)}, index);
     }
     for (int index = 0; index < effect.changeCount; ++index) {
-        const ControlState::Watched &watched = state.watched().at(effect.changes[index].watched);
-        if (watched.kind == ControlState::Kind::Variable)
-            changed.insert({state.variableNames().at(watched.variableIndex), QString()});
+        const int valueIndex = effect.changes[index].valueIndex;
+        const ControlState::WatchedValue &value = values.at(valueIndex);
+        if (value.kind == ControlState::Kind::Variable)
+            changed.insert({controlState.variableNames().at(value.variableIndex), QString()}, valueIndex);
         else
-            changed.insert({nameOf(watched.control), ControlState::propertyOf(watched.kind)});
+            changed.insert({outline.controls().at(value.control).name, ControlState::propertyOf(value.kind)}, valueIndex);
     }
     return changed;
 }
 
-QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effect) const
+QList<HandlerCode::LitLine> HandlerCode::changedLines(const Listing &listing, const Effect &effect) const
 {
-    const QSet<std::pair<QString, QString>> changed = changes(effect);
-    QSet<QString> changedNames;
-    for (const auto &[name, property] : changed)
-        changedNames.insert(name);
+    const QHash<std::pair<QString, QString>, int> changed = changes(effect);
+    QHash<QString, QList<int>> changedNames;
+    for (auto change = changed.cbegin(); change != changed.cend(); ++change)
+        changedNames[change.key().first].append(change.value());
 
     // What the handler's calls pass each helper's parameters: helper -> parameter -> names.
     QHash<QString, QHash<QString, QSet<QString>>> passed;
-    QList<int> lit;
+    QList<LitLine> lit;
     for (int line = 0; line < int(listing.lines.size()); ++line) {
         const QString &text = listing.lines.at(line).text;
-        bool changes = false;
+        QList<int> values;
+        const auto add = [&values](int value) {
+            if (!values.contains(value))
+                values.append(value);
+        };
         QRegularExpressionMatchIterator sets = propertySet().globalMatch(text);
         while (sets.hasNext()) {
             const QRegularExpressionMatch set = sets.next();
             const QString receiver = set.captured(1), property = set.captured(2);
-            if (changed.contains({receiver, property}))
-                changes = true;
+            if (const auto found = changed.constFind({receiver, property}); found != changed.cend())
+                add(*found);
             // A helper's parameter: what the calls passed it.
             const auto part = std::upper_bound(listing.parts.cbegin(), listing.parts.cend(), line) - listing.parts.cbegin() - 1;
             const QSet<QString> names = passed.value(listing.functions.at(part)).value(receiver);
             for (const QString &name : names) {
-                if (changed.contains({name, property}))
-                    changes = true;
+                if (const auto found = changed.constFind({name, property}); found != changed.cend())
+                    add(*found);
             }
         }
-        for (const QString &variable : state.variableNames()) {
-            if (changed.contains({variable, QString()}) && assigns(text, variable))
-                changes = true;
+        for (const QString &variable : controlState.variableNames()) {
+            if (const auto found = changed.constFind({variable, QString()}); found != changed.cend() && assigns(text, variable))
+                add(*found);
         }
         // A call that passes a control whose state changed.
         QRegularExpressionMatchIterator calls = call().globalMatch(text);
@@ -194,12 +199,14 @@ QList<int> HandlerCode::changedLines(const Listing &listing, const Effect &effec
             for (int argument = 0; argument < arguments.size() && argument < parameters.size(); ++argument) {
                 const QString name = word().match(arguments.at(argument)).captured();
                 passed[called.captured(1)][parameters.at(argument)].insert(name);
-                if (changedNames.contains(name))
-                    changes = true;
+                for (const int value : changedNames.value(name))
+                    add(value);
             }
         }
-        if (changes)
-            lit.append(line);
+        if (!values.isEmpty()) {
+            std::sort(values.begin(), values.end());
+            lit.append({line, values});
+        }
     }
     return lit;
 }

@@ -55,15 +55,22 @@ public:
     };
 
     // The code of form's class; none where the program holds no source of it.
-    HandlerCode(const LayoutOutline &outline, const ControlState &state);
+    HandlerCode(const LayoutOutline &outline, const ControlState &controlState);
 
     // The handler's code with its helpers; no lines where the unit has no such handler.
     Listing listing(const QString &handler) const;
-    // The lines of listing (indexes into its lines) that assign what effect changed: a
-    // control's property set by its name, or by a helper's parameter the handler passed
-    // it to ("target->setVisible(false)" in the helper hit, called with Image7), the
-    // call that passed it, and a variable of the unit counted or assigned.
-    QList<int> changedLines(const Listing &listing, const Effect &effect) const;
+    // A line of a listing that changed state, and the values it changed (indexes into
+    // ControlState::watchedValues()).
+    struct LitLine
+    {
+        int line = 0;
+        QList<int> values;
+    };
+    // The lines of listing that assign what effect changed: a control's property set by
+    // its name, or by a helper's parameter the handler passed it to
+    // ("target->setVisible(false)" in the helper hit, called with Image7), the call that
+    // passed it, and a variable of the unit counted or assigned.
+    QList<LitLine> changedLines(const Listing &listing, const Effect &effect) const;
 
     // A line of C++ as a code editor colours it.
     static QList<Token> tokens(const QString &line);
@@ -80,12 +87,12 @@ private:
     };
 
     void read(const QString &unit);
-    // Each property a control's name or a variable changed by effect: {name, "Visible"},
-    // {"HitCount", ""}.
-    QSet<std::pair<QString, QString>> changes(const Effect &effect) const;
+    // Each property of a control's name or variable that effect changed, {name,
+    // "Visible"} or {"HitCount", ""}, with its value's index.
+    QHash<std::pair<QString, QString>, int> changes(const Effect &effect) const;
 
     const LayoutOutline &outline;
-    const ControlState &state;
+    const ControlState &controlState;
     QStringList unitLines;
     QList<Function> functions;
     QHash<QString, int> byName;

@@ -4,6 +4,9 @@
 #include "outlinedrawing.h"
 
 #include "layoutoutline.h"
+#include "timage.h"
+
+#include <QWidget>
 
 #include <algorithm>
 
@@ -44,6 +47,15 @@ OutlineDrawing::OutlineDrawing(const LayoutOutline &outline)
         } else {
             item.place = QRectF(control.place);
         }
+        // An image is drawn on the widget that holds it, any other widget on its parent.
+        const auto *image = qobject_cast<const TImage *>(control.object);
+        const auto *widget = qobject_cast<const QWidget *>(control.object);
+        const QWidget *parentWidget = image ? image->container() : widget ? widget->parentWidget() : nullptr;
+        const auto parent = std::find_if(controls.cbegin() + 1, controls.cend(), [parentWidget](const LayoutOutline::Control &other) {
+            return parentWidget && other.object == parentWidget;
+        });
+        if (parent != controls.cend())
+            item.origin = QPointF(parent->place.topLeft());
         items.append(item);
     }
     size = QSizeF(std::max<qreal>(client.width(), timerLeft), client.height() + timerGap + timerHeight);

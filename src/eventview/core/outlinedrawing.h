@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QRgb>
 #include <QRectF>
 #include <QSizeF>
@@ -14,6 +15,7 @@ class LayoutOutline;
 // The small drawing of a form in which the events view lights the control that raised
 // an event, whoever draws it: each control at the place the layout gives it in the
 // form's client area, and the timers, which the window does not show, in a row beneath.
+// (Where an image is drawn as the game moves it, OutlineLights::place says.)
 struct OutlineDrawing
 {
     // How a control that raised an event lights up, in every face: lit at once, held for
@@ -34,6 +36,9 @@ struct OutlineDrawing
         int control = -1;
         QString name;
         QRectF place;
+        // Where the control's Left and Top count from in the drawing, its parent's corner,
+        // for a control that moves.
+        QPointF origin;
         bool isForm = false;
         bool isTimer = false;
     };

@@ -3,21 +3,36 @@
 
 #include "outlinelights.h"
 
+#include "controlstate.h"
 #include "eventrecorder.h"
 
 #include <algorithm>
 
-OutlineLights::OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder)
+OutlineLights::OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder, const ControlState &controlState)
     : drawing(drawing)
     , recorder(recorder)
+    , controlState(controlState)
     , lights(size_t(drawing.items.size()))
 {
     // What was raised before the view opened lights nothing.
-    for (int item = 0; item < drawing.items.size(); ++item)
+    for (int item = 0; item < drawing.items.size(); ++item) {
         lights[size_t(item)].seen = recorder.latestRaised(drawing.items.at(item).control);
+        lights[size_t(item)].place = placeNow(item, false);
+    }
 }
 
-const QList<int> &OutlineLights::look(qint64 now)
+QRectF OutlineLights::placeNow(int item, bool lit) const
+{
+    const OutlineDrawing::Item &drawn = drawing.items.at(item);
+    const int left = controlState.leftOf(drawn.control);
+    if (left < 0)
+        return drawn.place;
+    const QPoint corner = lit ? recorder.latestRaisedAt(drawn.control)
+                              : QPoint(controlState.valueNow(left), controlState.valueNow(left + 1));
+    return QRectF(drawn.origin + QPointF(corner), drawn.place.size());
+}
+
+const QList<int> &OutlineLights::advance(qint64 now)
 {
     changed.clear();
     changeDue = -1;
@@ -32,13 +47,19 @@ const QList<int> &OutlineLights::look(qint64 now)
                 latestItem = item;
             }
         }
+        // While the game is held, what lit stays lit: the class sees where the event
+        // came from for as long as it looks, and its light fades once the game goes on.
+        if (recorder.isHeld() && light.level > 0)
+            light.litAt = now;
         const qint64 ago = light.litAt < 0 ? -1 : (now - light.litAt) / 1'000'000;
         const int level = ago < 0 ? 0 : OutlineDrawing::levelAfter(ago);
-        if (level != light.level) {
+        const QRectF place = placeNow(item, level > 0);
+        if (level != light.level || place != light.place) {
             light.level = level;
+            light.place = place;
             changed.append(item);
         }
-        if (level > 0) {
+        if (level > 0 && !recorder.isHeld()) {
             const int due = ago < OutlineDrawing::holdMilliseconds ? int(OutlineDrawing::holdMilliseconds - ago) : 0;
             changeDue = changeDue < 0 ? due : std::min(changeDue, due);
         }

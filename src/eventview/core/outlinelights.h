@@ -10,29 +10,37 @@
 
 #include <vector>
 
+class ControlState;
 class EventRecorder;
 
 // Which controls of the drawing are lit, and how brightly, whoever draws them: a control
-// that raised an event since the last look lights up at once, stays lit for a moment
-// and fades in steps once it raises none. A face looks as often as it draws and redraws
-// only the items the look says changed; each light is seen in at least one drawn frame,
-// however short its event, as it is at its brightest when first seen.
+// that raised an event since the lights last advanced lights up at once, stays lit for
+// a moment and fades in steps once it raises none. A face advances them as often as it
+// draws and redraws only the items advance says changed; each light is seen in at least
+// one drawn frame, however short its event, as it is at its brightest when first seen.
 class OutlineLights
 {
 public:
-    // Lights drawing's items by the events recorder records; both must outlive it.
-    OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder);
+    // Lights drawing's items by the events recorder records, and places its images as
+    // controlState reads them; all must outlive it.
+    OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder, const ControlState &controlState);
 
-    // Looks at which controls raised an event since the last look, at now (nanoseconds
-    // since the start), and returns the items whose level changed.
-    const QList<int> &look(qint64 now);
+    // Takes in which controls raised an event since the last advance and brings each
+    // light's level and each image's place to now (nanoseconds since the start); returns
+    // the items whose level or place changed.
+    const QList<int> &advance(qint64 now);
 
     // OutlineDrawing::levels at the brightest, 0 unlit.
     int level(int item) const { return lights[size_t(item)].level; }
+    // Where an item is drawn: an image lit where it was when it raised its event (a
+    // chicken clicked lights where the player hit it, however it jumped since), unlit
+    // where it is now; any other control where the layout put it.
+    QRectF place(int item) const { return lights[size_t(item)].place; }
     // The name of the control that raised the latest event seen, "–" before any did.
     QString latest() const;
-    // Milliseconds after the last look until a level changes while no event comes: 0
-    // while a light fades (look again at the next frame), -1 where none will.
+    // Milliseconds after the last advance until a level changes while no event comes: 0
+    // while a light fades (advance again at the next frame), -1 where none will (none
+    // fades while the game is held).
     int nextChange() const { return changeDue; }
 
 private:
@@ -41,10 +49,14 @@ private:
         quint64 seen = 0;
         qint64 litAt = -1;
         int level = 0;
+        QRectF place;
     };
+
+    QRectF placeNow(int item, bool lit) const;
 
     const OutlineDrawing &drawing;
     const EventRecorder &recorder;
+    const ControlState &controlState;
     std::vector<Light> lights;
     QList<int> changed;
     quint64 latestNumber = 0;

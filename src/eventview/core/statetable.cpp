@@ -19,28 +19,28 @@ bool isPlace(ControlState::Kind kind)
 
 } // namespace
 
-StateTable::StateTable(const LayoutOutline &outline, const ControlState &state, const EventWords &words)
+StateTable::StateTable(const LayoutOutline &outline, const ControlState &controlState, const EventWords &words)
     : outline(outline)
-    , state(state)
+    , controlState(controlState)
     , words(words)
 {
-    const QList<ControlState::Watched> &watched = state.watched();
+    const QList<ControlState::WatchedValue> &watched = controlState.watchedValues();
     Row places;
     for (int index = 0; index < watched.size(); ++index) {
-        const ControlState::Watched &value = watched.at(index);
+        const ControlState::WatchedValue &value = watched.at(index);
         if (isPlace(value.kind)) {
-            places.watched.append(index);
+            places.values.append(index);
             continue;
         }
         Row row;
-        row.watched.append(index);
+        row.values.append(index);
         row.cells[Name] = value.kind == ControlState::Kind::Variable
-            ? state.variableNames().at(value.variableIndex)
+            ? controlState.variableNames().at(value.variableIndex)
             : QStringLiteral("%1.%2").arg(outline.controls().at(value.control).name, ControlState::propertyOf(value.kind));
         rows.append(row);
     }
-    if (!places.watched.isEmpty()) {
-        places.cells[Name] = QStringLiteral("Left, Top der Bilder");
+    if (!places.values.isEmpty()) {
+        places.cells[Name] = QStringLiteral("Positionen der Bilder");
         rows.prepend(places);
     }
     refresh(Effect());
@@ -60,7 +60,7 @@ QString StateTable::columnTitle(int column)
 
 QString StateTable::valueText(int watched, qint32 value) const
 {
-    switch (state.watched().at(watched).kind) {
+    switch (controlState.watchedValues().at(watched).kind) {
     case ControlState::Kind::ImageVisible:
     case ControlState::Kind::WidgetEnabled:
     case ControlState::Kind::TimerEnabled:
@@ -72,38 +72,39 @@ QString StateTable::valueText(int watched, qint32 value) const
     }
 }
 
-void StateTable::refresh(const Effect &effect)
+void StateTable::refresh(const Effect &effect, bool newest)
 {
-    state.read(values);
+    controlState.read(readings);
     // What the event changed: each watched value's values before and after it.
     QHash<int, std::pair<qint32, qint32>> made;
     for (int index = 0; index < effect.changeCount; ++index)
-        made.insert(effect.changes[index].watched, {effect.changes[index].before, effect.changes[index].after});
+        made.insert(effect.changes[index].valueIndex, {effect.changes[index].before, effect.changes[index].after});
     changed.clear();
     for (int index = 0; index < rows.size(); ++index) {
         Row &row = rows[index];
         std::array<QString, Columns> cells = row.cells;
         bool marked = false;
-        const ControlState::Watched &first = state.watched().at(row.watched.first());
+        const ControlState::WatchedValue &first = controlState.watchedValues().at(row.values.first());
         if (isPlace(first.kind)) {
             Effect moved;
-            moved.moved = effect.moved;
-            marked = effect.moved != 0;
-            cells[Value] = QStringLiteral("%1 Bilder").arg(row.watched.size() / 2);
+            moved.movedLeft = newest ? effect.moved() : 0;
+            marked = moved.movedLeft != 0;
+            cells[Value] = QStringLiteral("%1 Bilder").arg(row.values.size() / 2);
             cells[Change] = marked ? words.effect(moved) : QString();
         } else {
-            const int watched = row.watched.first();
-            cells[Value] = valueText(watched, values[watched]);
+            const int value = row.values.first();
+            cells[Value] = valueText(value, readings[value]);
             const quint64 bit = first.image >= 0 ? quint64(1) << first.image : 0;
             std::pair<qint32, qint32> change;
             if (first.kind == ControlState::Kind::ImageVisible && (effect.shown | effect.hidden) & bit) {
                 marked = true;
                 change = (effect.hidden & bit) ? std::pair{1, 0} : std::pair{0, 1};
-            } else if (made.contains(watched)) {
+            } else if (made.contains(value)) {
                 marked = true;
-                change = made.value(watched);
+                change = made.value(value);
             }
-            cells[Change] = marked ? QStringLiteral("%1 → %2").arg(valueText(watched, change.first), valueText(watched, change.second))
+            marked = marked && readings[value] == change.second;
+            cells[Change] = marked ? QStringLiteral("%1 → %2").arg(valueText(value, change.first), valueText(value, change.second))
                                    : QString();
         }
         if (cells == row.cells && marked == row.changed)
@@ -118,14 +119,14 @@ QString StateTable::places() const
 {
     QStringList all;
     for (const Row &row : rows) {
-        const ControlState::Watched &first = state.watched().at(row.watched.first());
+        const ControlState::WatchedValue &first = controlState.watchedValues().at(row.values.first());
         if (!isPlace(first.kind))
             continue;
-        for (int index = 0; index + 1 < row.watched.size(); index += 2) {
-            const int left = row.watched.at(index);
-            const ControlState::Watched &image = state.watched().at(left);
+        for (int index = 0; index + 1 < row.values.size(); index += 2) {
+            const int left = row.values.at(index);
+            const ControlState::WatchedValue &image = controlState.watchedValues().at(left);
             all.append(QStringLiteral("%1 (%2, %3)").arg(outline.controls().at(image.control).name)
-                           .arg(values[left]).arg(values[row.watched.at(index + 1)]));
+                           .arg(readings[left]).arg(readings[row.values.at(index + 1)]));
         }
     }
     return all.join(QStringLiteral(", "));

@@ -24,7 +24,7 @@ class StateTable
 public:
     enum Column { Name, Value, Change, Columns };
 
-    StateTable(const LayoutOutline &outline, const ControlState &state, const EventWords &words);
+    StateTable(const LayoutOutline &outline, const ControlState &controlState, const EventWords &words);
 
     static QString columnTitle(int column);
     int rowCount() const { return int(rows.size()); }
@@ -32,9 +32,11 @@ public:
     // Whether the event refresh was last given changed the row.
     bool isChanged(int row) const { return rows.at(row).changed; }
 
-    // Reads the values now and marks what effect changed; the rows whose cells or marks
-    // changed are in changedRows().
-    void refresh(const Effect &effect);
+    // Reads the values now and marks what effect changed where the value still is as
+    // the call left it (a call shown long after it ran, a row chosen, marks none that
+    // a later call changed again); the images' places only where the call is the
+    // latest, newest. The rows whose cells or marks changed are in changedRows().
+    void refresh(const Effect &effect, bool newest = true);
     const QList<int> &changedRows() const { return changed; }
     // "Image1 (123, 45), Image2 (…)…": each image's place now.
     QString places() const;
@@ -43,7 +45,7 @@ private:
     struct Row
     {
         // The watched values it shows: one, or the images' Left and Top.
-        QList<int> watched;
+        QList<int> values;
         std::array<QString, Columns> cells;
         bool changed = false;
     };
@@ -51,9 +53,9 @@ private:
     QString valueText(int watched, qint32 value) const;
 
     const LayoutOutline &outline;
-    const ControlState &state;
+    const ControlState &controlState;
     const EventWords &words;
     QList<Row> rows;
     QList<int> changed;
-    ControlState::Values values{};
+    ControlState::Values readings{};
 };

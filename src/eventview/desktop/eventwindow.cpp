@@ -79,7 +79,7 @@ EventWindow::EventWindow(const TForm &form)
     // The log's list moves each time it grows: it grows at every other refresh, with
     // the lines of both. (At every refresh it cost the game a fifth as much again as the
     // game spends itself.)
-    watched.show([this] { refresh(++paced % 2 == 0); });
+    watched.startRefreshes([this] { refresh(++paced % 2 == 0); });
     refresh();
 }
 
@@ -182,7 +182,7 @@ QWidget *EventWindow::makeOriginAndState()
     auto *stateLayout = new QVBoxLayout(stateColumn);
     stateLayout->setContentsMargins(0, 0, 0, 0);
     stateTable = new QTableView;
-    state = new StateModel(watched.state(), stateTable->font(), stateTable);
+    state = new StateModel(watched.stateTable(), stateTable->font(), stateTable);
     stateTable->setModel(changePanel->editableState(state));
     stateTable->setAccessibleName(QStringLiteral("Zustand"));
     stateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -199,7 +199,7 @@ QWidget *EventWindow::makeOriginAndState()
     places->setTextInteractionFlags(Qt::TextSelectableByMouse);
     places->hide();
     connect(showPlaces, &QCheckBox::toggled, this, [this](bool shown) {
-        places->setText(watched.state().places());
+        places->setText(watched.stateTable().places());
         places->setVisible(shown);
     });
     stateLayout->addWidget(stateTable, 1);
@@ -246,14 +246,14 @@ void EventWindow::refreshCode()
 {
     state->refreshed();
     if (places->isVisible())
-        places->setText(watched.state().places());
+        places->setText(watched.stateTable().places());
     if (!watched.takeCodeChange())
         return;
     codeTitle->setText(watched.codeTitle());
     code->show(watched.code(), watched.changedLines());
     // What the call changed in view, the first of it at least.
-    for (int row = 0; row < watched.state().rowCount(); ++row) {
-        if (watched.state().isChanged(row)) {
+    for (int row = 0; row < watched.stateTable().rowCount(); ++row) {
+        if (watched.stateTable().isChanged(row)) {
             stateTable->scrollTo(stateTable->model()->index(row, 0));
             break;
         }

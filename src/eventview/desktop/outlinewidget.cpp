@@ -57,7 +57,7 @@ void OutlineWidget::hideEvent(QHideEvent *event)
 
 void OutlineWidget::frame()
 {
-    for (const int item : lights.look(EventRecorder::sinceStart()))
+    for (const int item : lights.advance(EventRecorder::sinceStart()))
         update(drawnArea(drawing.items.at(item)));
     if (lights.latest() != latestName) {
         latestName = lights.latest();

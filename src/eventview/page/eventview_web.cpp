@@ -86,7 +86,7 @@ public:
             return emscripten::val::null();
         OutlineLights &lights = session->lights();
         emscripten::val answer = emscripten::val::object();
-        const bool changed = !lights.look(EventRecorder::sinceStart()).isEmpty();
+        const bool changed = !lights.advance(EventRecorder::sinceStart()).isEmpty();
         answer.set("changed", changed);
         if (changed) {
             emscripten::val levels = emscripten::val::array();
@@ -114,7 +114,7 @@ private:
             return;
         }
         sendToPage(QJsonDocument(layout()).toJson(QJsonDocument::Compact).constData());
-        session->show([this] { send(QStringList()); });
+        session->startRefreshes([this] { send(QStringList()); });
         send(QStringList(), true);
     }
 
@@ -182,8 +182,8 @@ private:
         QJsonArray stateColumns, stateNames;
         for (int column = 0; column < StateTable::Columns; ++column)
             stateColumns.append(StateTable::columnTitle(column));
-        for (int row = 0; row < session->state().rowCount(); ++row)
-            stateNames.append(session->state().cell(row, StateTable::Name));
+        for (int row = 0; row < session->stateTable().rowCount(); ++row)
+            stateNames.append(session->stateTable().cell(row, StateTable::Name));
         return {{QStringLiteral("columns"), columns},
                 {QStringLiteral("rows"), rows},
                 {QStringLiteral("stateColumns"), stateColumns},
@@ -217,7 +217,7 @@ private:
     QJsonArray state(bool whole) const
     {
         QJsonArray rows;
-        const StateTable &table = session->state();
+        const StateTable &table = session->stateTable();
         const auto add = [&rows, &table](int row) {
             rows.append(QJsonArray{row, table.cell(row, StateTable::Value), table.cell(row, StateTable::Change),
                                    table.isChanged(row)});
@@ -261,7 +261,7 @@ private:
             update.insert(QStringLiteral("code"), code());
         update.insert(QStringLiteral("state"), state(whole));
         if (placesWanted)
-            update.insert(QStringLiteral("places"), session->state().places());
+            update.insert(QStringLiteral("places"), session->stateTable().places());
         sendToPage(QJsonDocument(update).toJson(QJsonDocument::Compact).constData());
     }
 
