@@ -689,7 +689,8 @@ void ChangesTest::press(const QString &keys)
             const QKeyCombination key = named.value(token);
             QTest::keyClick(focus, key.key(), key.keyboardModifiers());
         } else if (token.startsWith(u"Alt+") && token.size() == 5) {
-            QTest::keyClick(focus, token.at(4).toLower().toLatin1(), Qt::AltModifier);
+            // A letter's key is its capital's code, umlauts' too.
+            QTest::keyClick(focus, Qt::Key(token.at(4).toUpper().unicode()), Qt::AltModifier);
         } else {
             QTest::keyClicks(focus, token);
         }
@@ -719,12 +720,12 @@ void ChangesTest::desktopViewChangesByKeyboard_data()
                                      << "Image7.Top: 40000 ist zu groß; erlaubt ist eine ganze Zahl von -32767 bis 32767.";
     QTest::newRow("a binding to none") << "Bindungen" << "Image7 Right Right F2 End Return" << "Image7.OnClick=(keiner)"
                                        << "Von Hand: Image7.OnClick an (keiner) gebunden (vorher Image7Click)";
-    QTest::newRow("a handler called") << "Bindungen" << "Button1 Alt+U" << "Button1.Enabled=false"
+    QTest::newRow("a handler called") << "Bindungen" << "Button1 Alt+J" << "Button1.Enabled=false"
                                       << "Von Hand: Button1Click aufgerufen wie von Button1.OnClick: Button1 gesperrt, "
                                          "Button2 freigegeben, Timer1 an";
-    QTest::newRow("a breakpoint") << "Bindungen" << "Image7 Alt+P" << "Image7.OnClick hält"
+    QTest::newRow("a breakpoint") << "Bindungen" << "Image7 Alt+L" << "Image7.OnClick hält"
                                   << "Von Hand: Haltepunkt an Image7.OnClick gesetzt";
-    QTest::newRow("taken back") << "Zustand" << "Timer1.Enabled Right Space Alt+R" << "Timer1.Enabled=false"
+    QTest::newRow("taken back") << "Zustand" << "Timer1.Enabled Right Space Alt+Ü" << "Timer1.Enabled=false"
                                 << "Von Hand: Rückgängig: Timer1.Enabled = false: Timer1 aus";
     QTest::newRow("all taken back") << "Zustand" << "Timer1.Enabled Right Space Alt+I Button2.Enabled Alt+N Ctrl+A true Return Alt+Z"
                                     << "Button2.Enabled=false" << "2 Änderungen von Hand zurückgenommen.";
@@ -753,11 +754,14 @@ void ChangesTest::desktopViewChangesByKeyboard()
     } else {
         window.activateWindow();
     }
-    press(keys);
+    // The panel of changes by hand, hidden at first.
+    QVERIFY(!window.handChanges().isVisible());
+    press(QStringLiteral("Alt+D ") + keys);
+    QVERIFY(window.handChanges().isVisible());
     // An editor hands its value on once its Return has been handled.
-    QTRY_COMPARE_WITH_TIMEOUT(window.changes().message(), said, eventWait);
+    QTRY_COMPARE_WITH_TIMEOUT(window.handChanges().message(), said, eventWait);
 
-    ProgramChanger &changes = window.changes().changer();
+    ProgramChanger &changes = window.handChanges().changer();
     if (shown.endsWith(QStringLiteral(" hält"))) {
         QVERIFY(window.session().recorder().hasBreakpoint(changes.bindingOf(shown.section(u' ', 0, 0))));
     } else if (shown.contains(QStringLiteral(".On"))) {
@@ -791,10 +795,10 @@ void ChangesTest::desktopExperimentIsChosenFromItsMenu()
         QTest::keyClick(menu, Qt::Key_Return);
     });
     menuWatch.start(5);
-    press("Alt+V");
+    press("Alt+D Alt+V");
     QTRY_VERIFY_WITH_TIMEOUT(chosen, eventWait);
-    QTRY_VERIFY_WITH_TIMEOUT(window.changes().message().startsWith(QStringLiteral("Huhn 7 hält das Spiel an")), eventWait);
-    const ProgramChanger &changes = window.changes().changer();
+    QTRY_VERIFY_WITH_TIMEOUT(window.handChanges().message().startsWith(QStringLiteral("Huhn 7 hält das Spiel an")), eventWait);
+    const ProgramChanger &changes = window.handChanges().changer();
     QVERIFY(window.session().recorder().hasBreakpoint(changes.bindingOf(QStringLiteral("Image7.OnClick"))));
     clickOn(*game, game->Button1);
     game->Image7->click();

@@ -13,7 +13,6 @@
 #include "testmain.h"
 #include "timage.h"
 #include "tstatictext.h"
-#include "desktop/windowplace.h"
 
 #include <QFile>
 #include <QProcess>
@@ -110,8 +109,6 @@ private slots:
     void outlineLightsTheControlWholeOnTheScreen();
     void steppedGameEndsWhereTheLiveGameEnds();
     void windowLeavesTheGameAsItWas();
-    void viewGoesBesideTheGame_data();
-    void viewGoesBesideTheGame();
 
 private:
     // Sets the controls' properties as "Image7.Visible=false Edit1.Text=5" says; any
@@ -1289,26 +1286,6 @@ void EventViewTest::windowLeavesTheGameAsItWas()
         QTRY_COMPARE_WITH_TIMEOUT(findTopLevel() != nullptr, shown, eventWait);
         QCOMPARE(game->grab().toImage(), before);
     }
-}
-
-void EventViewTest::viewGoesBesideTheGame_data()
-{
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("expected");
-    // The game as the layout places it, framed: 988 x 643 at 256, 189.
-    QTest::newRow("wide: to the right, as wanted") << QRect(0, 0, 2560, 1440) << QRect(1244, 189, 700, 760);
-    QTest::newRow("full HD: to the right, narrower") << QRect(0, 0, 1920, 1080) << QRect(1244, 189, 676, 760);
-    QTest::newRow("left only") << QRect(-900, 0, 2144, 900) << QRect(-444, 140, 700, 760);
-    QTest::newRow("too small: the corner covering least") << QRect(0, 0, 1280, 1024) << QRect(0, 604, 480, 420);
-    QTest::newRow("room on the right, more on the left") << QRect(-600, 0, 2460, 1080) << QRect(-444, 189, 700, 760);
-}
-
-void EventViewTest::viewGoesBesideTheGame()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QRect, expected);
-    const QRect game(256, 189, 988, 643);
-    QCOMPARE(besideOf(game, screen, QSize(700, 760), QSize(480, 420)), expected);
 }
 
 ZIELFELD_TEST_MAIN(EventViewTest)

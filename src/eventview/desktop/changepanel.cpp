@@ -8,6 +8,7 @@
 #include "core/eventsession.h"
 #include "editabletables.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -39,20 +40,22 @@ ChangePanel::ChangePanel(EventSession &session, std::function<void()> refresh, Q
     column->addWidget(makeButtons());
     column->addWidget(makeSetter());
     column->addWidget(said);
+
+    shown = new QAction(QStringLiteral("Von Han&d ändern"), this);
+    shown->setShortcut(QKeySequence::mnemonic(shown->text()));
+    shown->setCheckable(true);
+    connect(shown, &QAction::toggled, this, &QWidget::setVisible);
+    hide();
 }
 
-QAbstractItemModel *ChangePanel::editableBindings(QAbstractItemModel *shown)
+BindingModel *ChangePanel::editableBindings(QObject *view)
 {
-    auto *editable = new EditableBindings(changes, [this](const ProgramChanger::Outcome &outcome) { report(outcome); }, shown);
-    editable->setSourceModel(shown);
-    return editable;
+    return new EditableBindings(session, changes, [this](const ProgramChanger::Outcome &outcome) { report(outcome); }, view);
 }
 
-QAbstractItemModel *ChangePanel::editableState(QAbstractItemModel *shown)
+StateModel *ChangePanel::editableState(QObject *view)
 {
-    auto *editable = new EditableState(changes, [this](const ProgramChanger::Outcome &outcome) { report(outcome); }, shown);
-    editable->setSourceModel(shown);
-    return editable;
+    return new EditableState(session.stateTable(), changes, [this](const ProgramChanger::Outcome &outcome) { report(outcome); }, view);
 }
 
 void ChangePanel::attach(QTableView *bindingsView, QTableView *stateView)
@@ -70,10 +73,10 @@ QWidget *ChangePanel::makeButtons()
     auto *buttons = new QWidget;
     auto *row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
-    callButton = new QPushButton(QStringLiteral("Jetzt a&ufrufen"));
-    breakpoint = new QPushButton(QStringLiteral("Halte&punkt"));
+    callButton = new QPushButton(QStringLiteral("&Jetzt aufrufen"));
+    breakpoint = new QPushButton(QStringLiteral("Ha&ltepunkt"));
     breakpoint->setCheckable(true);
-    undoButton = new QPushButton(QStringLiteral("&Rückgängig"));
+    undoButton = new QPushButton(QStringLiteral("R&ückgängig"));
     undoAllButton = new QPushButton(QStringLiteral("Alle Änderungen &zurücknehmen"));
     auto *experiments = new QPushButton(QStringLiteral("&Versuche"));
     auto *menu = new QMenu(experiments);
@@ -83,7 +86,7 @@ QWidget *ChangePanel::makeButtons()
         });
     }
     experiments->setMenu(menu);
-    auto *save = new QPushButton(QStringLiteral("Als &Layout speichern …"));
+    auto *save = new QPushButton(QStringLiteral("Als Layout spei&chern …"));
     auto *open = new QPushButton(QStringLiteral("Layout ö&ffnen …"));
     for (QPushButton *button : {callButton, breakpoint, undoButton, undoAllButton, experiments, save, open})
         row->addWidget(button);

@@ -10,7 +10,9 @@
 #include <functional>
 
 class EventSession;
-class QAbstractItemModel;
+class BindingModel;
+class StateModel;
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,13 +33,16 @@ public:
     // Changes what session watches; refresh shows what a change did in the whole view.
     ChangePanel(EventSession &session, std::function<void()> refresh, QWidget *parent = nullptr);
 
-    // The models of session's bindings and state as the views that show them take them,
-    // editable; then the views, whose handlers' cells offer a choice.
-    QAbstractItemModel *editableBindings(QAbstractItemModel *shown);
-    QAbstractItemModel *editableState(QAbstractItemModel *shown);
+    // The models of session's bindings and state for the views that show them (their
+    // parents), editable; then the views, whose handlers' cells offer a choice.
+    BindingModel *editableBindings(QObject *view);
+    StateModel *editableState(QObject *view);
     void attach(QTableView *bindingsView, QTableView *stateView);
 
     ProgramChanger &changer() { return changes; }
+    // Shows and hides the panel, which is hidden at first: the view stays as it is until
+    // the class changes the program by hand.
+    QAction *showing() const { return shown; }
     // What the latest change or refusal said.
     QString message() const;
     // Writes the variant to path, opens the one at path: what it answered, in words.
@@ -73,4 +78,5 @@ private:
     QComboBox *setting = nullptr;
     QLineEdit *value = nullptr;
     QLabel *said = nullptr;
+    QAction *shown = nullptr;
 };

@@ -7,9 +7,12 @@
 
 #include <QPlainTextEdit>
 
-// A handler's code as the events view shows it: monospaced, large enough for a class to
-// read from a projected screen, coloured as a code editor colours C++, and the lines
-// that changed state lit and set in bold. Read by a screen reader as text, line by line.
+// A handler's code as the events view shows it: monospaced, coloured as a code editor
+// colours C++, zoomed with the rest of the view, and the lines that changed state marked
+// so that a projector shows them (bold on a strong ground, a bar and a mark in the
+// margin, a gloss of what each did beside it). The marks are the text's own formats, so
+// that a screen reader reading the text line by line finds them in its attributes, and
+// the view's description names the marked lines.
 class CodeView : public QPlainTextEdit
 {
     Q_OBJECT
@@ -17,10 +20,28 @@ class CodeView : public QPlainTextEdit
 public:
     explicit CodeView(QWidget *parent = nullptr);
 
-    // Shows listing, its lines lit (indexes into its lines); the text itself is set anew
-    // only where it is another listing.
-    void show(const HandlerCode::Listing &listing, const QList<int> &lit);
+    // Shows listing, its lines lit (indexes into its lines), each with the gloss of the
+    // same index beside it where there is one; the text itself is set anew only where it
+    // is another listing.
+    void showListing(const HandlerCode::Listing &listing, const QList<int> &lit, const QStringList &glosses = {});
+    const QList<int> &litLines() const { return litNow; }
+    // The font's size in percent of its size unzoomed.
+    void setZoom(int percent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    class Margin;
+
+    void markLines(const QList<int> &lines, bool lit);
+    int marginWidth() const;
+    void paintMargin(QPaintEvent *event);
+
     QString shownText;
+    QList<int> litNow;
+    QStringList glossesNow;
+    qreal unzoomedPoints = 12;
+    QWidget *margin = nullptr;
 };

@@ -12,8 +12,8 @@
 
 #include <utility>
 
-EditableState::EditableState(ProgramChanger &changer, ChangeDone done, QObject *parent)
-    : QIdentityProxyModel(parent)
+EditableState::EditableState(const StateTable &state, ProgramChanger &changer, ChangeDone done, QObject *parent)
+    : StateModel(state, parent)
     , changer(changer)
     , done(std::move(done))
 {
@@ -23,7 +23,7 @@ int EditableState::settingOf(const QModelIndex &index) const
 {
     if (!index.isValid() || index.column() != StateTable::Value)
         return -1;
-    return changer.settingOf(index.siblingAtColumn(StateTable::Name).data().toString());
+    return changer.settingOf(table.cell(index.row(), StateTable::Name));
 }
 
 bool EditableState::isFlag(int setting) const
@@ -37,8 +37,8 @@ Qt::ItemFlags EditableState::flags(const QModelIndex &index) const
 {
     const int setting = settingOf(index);
     if (setting < 0)
-        return QIdentityProxyModel::flags(index);
-    return QIdentityProxyModel::flags(index) | (isFlag(setting) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+        return QAbstractTableModel::flags(index);
+    return QAbstractTableModel::flags(index) | (isFlag(setting) ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
 }
 
 QVariant EditableState::data(const QModelIndex &index, int role) const
@@ -51,7 +51,7 @@ QVariant EditableState::data(const QModelIndex &index, int role) const
         const QString value = changer.valueOf(setting);
         return changer.settings().at(setting).kind == ControlState::Kind::EditNumber ? QVariant(value) : QVariant(value.toInt());
     }
-    return QIdentityProxyModel::data(index, role);
+    return StateModel::data(index, role);
 }
 
 bool EditableState::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -67,8 +67,8 @@ bool EditableState::setData(const QModelIndex &index, const QVariant &value, int
     return outcome.made;
 }
 
-EditableBindings::EditableBindings(ProgramChanger &changer, ChangeDone done, QObject *parent)
-    : QIdentityProxyModel(parent)
+EditableBindings::EditableBindings(const EventSession &session, ProgramChanger &changer, ChangeDone done, QObject *parent)
+    : BindingModel(session, parent)
     , changer(changer)
     , done(std::move(done))
 {
@@ -76,7 +76,7 @@ EditableBindings::EditableBindings(ProgramChanger &changer, ChangeDone done, QOb
 
 Qt::ItemFlags EditableBindings::flags(const QModelIndex &index) const
 {
-    const Qt::ItemFlags flags = QIdentityProxyModel::flags(index);
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     return index.column() == EventSession::Handler ? flags | Qt::ItemIsEditable : flags;
 }
 
@@ -84,7 +84,7 @@ QVariant EditableBindings::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::EditRole && index.column() == EventSession::Handler)
         return changer.handlerOf(index.row());
-    return QIdentityProxyModel::data(index, role);
+    return BindingModel::data(index, role);
 }
 
 bool EditableBindings::setData(const QModelIndex &index, const QVariant &value, int role)

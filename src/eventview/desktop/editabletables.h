@@ -3,24 +3,25 @@
 
 #pragma once
 
+#include "bindingmodel.h"
 #include "changes/programchanger.h"
+#include "statemodel.h"
 
-#include <QIdentityProxyModel>
 #include <QStyledItemDelegate>
 
 #include <functional>
 
-// The tables of the events view as a person changes them by hand, over the models that
-// show them: what is typed, stepped, toggled or chosen goes to the changer, which takes
-// it or refuses it; done tells what it answered.
+// The tables of the events view as a person changes them by hand, the models that show
+// them and more: what is typed, stepped, toggled or chosen goes to the changer, which
+// takes it or refuses it; done tells what it answered.
 using ChangeDone = std::function<void(const ProgramChanger::Outcome &)>;
 
 // "Zustand": a flag is checked or not (Space toggles it), a number or a text is typed,
 // a number stepped, in the value's cell of its row.
-class EditableState : public QIdentityProxyModel
+class EditableState : public StateModel
 {
 public:
-    EditableState(ProgramChanger &changer, ChangeDone done, QObject *parent = nullptr);
+    EditableState(const StateTable &state, ProgramChanger &changer, ChangeDone done, QObject *parent = nullptr);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -37,10 +38,10 @@ private:
 
 // "Bindungen": the handler's cell a choice of the form's handlers that may serve the
 // row's event, and "(keiner)".
-class EditableBindings : public QIdentityProxyModel
+class EditableBindings : public BindingModel
 {
 public:
-    EditableBindings(ProgramChanger &changer, ChangeDone done, QObject *parent = nullptr);
+    EditableBindings(const EventSession &session, ProgramChanger &changer, ChangeDone done, QObject *parent = nullptr);
 
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -18,8 +18,10 @@
 
 namespace {
 
-// Opens and closes the view of one form; a child of the form, it closes the view with
-// it, before the controls the view reads are gone.
+// Opens and closes the view of one form. The view reads the form's controls until it is
+// gone, and a form deletes its children, the controls first, in the order they were
+// made, which puts this switch, made after them, last: so the view goes when the form
+// is hidden, as a form is at the start of its deletion, before any of its children.
 class ViewSwitch : public QObject
 {
 public:
@@ -30,9 +32,19 @@ public:
         auto *key = new QShortcut(QKeySequence(Qt::Key_F12), form);
         key->setContext(Qt::WindowShortcut);
         connect(key, &QShortcut::activated, this, &ViewSwitch::toggle);
+        form->installEventFilter(this);
     }
 
+    // Where the form was never shown.
     ~ViewSwitch() override { delete window; }
+
+    // A form minimized is hidden too, but by the window system.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == form && event->type() == QEvent::Hide && !event->spontaneous())
+            delete window;
+        return false;
+    }
 
     void toggle()
     {

@@ -10,7 +10,9 @@
 #include "outlinewidget.h"
 #include "statemodel.h"
 #include "core/statetable.h"
+#include "core/viewfacts.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,15 +22,19 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -43,18 +49,34 @@ QWidget *followedBy(QBoxLayout::Direction direction, QWidget *first, QWidget *re
     return both;
 }
 
+// How tall the code's capitals must be, in the screen's pixels, for a class to read them
+// from the back row on a screen width pixels wide: a back row 8 m from a screen 2.4 m
+// wide needs capitals of about 40 mm, 21 px of 1280 and 32 of 1920.
+int readableCapitals(int width)
+{
+    return std::max(21, width / 60);
+}
+
 } // namespace
 
 EventWindow::EventWindow(const TForm &form)
-    : watched(form)
+    : eventSession(form)
 {
-    setWindowTitle(QStringLiteral("Ereignisse – Zielfeld"));
+    setWindowTitle(ViewFacts::label(ViewFacts::Label::WindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
-    changePanel = new ChangePanel(watched, [this] { refresh(false); });
+    unzoomedPoints = font().pointSizeF();
+    changePanel = new ChangePanel(eventSession, [this] { refresh(); });
 
     // Named by what it says, which is what a screen reader reads of a label.
-    status = new QLabel(watched.status());
-    auto *parts = new QSplitter(Qt::Vertical);
+    status = new QLabel(eventSession.status());
+    status->setWordWrap(true);
+    // Qt 6.4 has no event that has a screen reader say something: a label named by what it
+    // says changes its name, which the accessibility bus tells as the name change of a
+    // status line, at most once a second (EventSession::takeAnnouncements).
+    announcements = new QLabel;
+    announcements->setWordWrap(true);
+    announcements->setAccessibleDescription(ViewFacts::regionDescription(ViewFacts::Region::Announcements));
+    parts = new QSplitter(Qt::Vertical);
     parts->addWidget(makeTable());
     parts->addWidget(makeCode());
     parts->addWidget(makeOriginAndState());
@@ -70,16 +92,20 @@ EventWindow::EventWindow(const TForm &form)
                      std::max(origin->sizeHint().height(), 12 * row), 5 * row});
 
     changePanel->attach(table, stateTable);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(makeButtons());
+    auto *all = new QWidget;
+    auto *layout = new QVBoxLayout(all);
     layout->addWidget(changePanel);
     layout->addWidget(status);
+    layout->addWidget(announcements);
     layout->addWidget(parts, 1);
+    setCentralWidget(all);
+    // Smaller than its parts where the screen leaves it no more room beside the game.
+    QMainWindow::layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    makeButtons();
+    makeZoomKeys();
+    setZoom(ViewFacts::smallestZoom);
 
-    // The log's list moves each time it grows: it grows at every other refresh, with
-    // the lines of both. (At every refresh it cost the game a fifth as much again as the
-    // game spends itself.)
-    watched.startRefreshes([this] { refresh(++paced % 2 == 0); });
+    eventSession.startRefreshes([this] { refresh(); });
     refresh();
 }
 
@@ -91,47 +117,81 @@ EventWindow::~EventWindow()
     stateTable->reset();
 }
 
-QWidget *EventWindow::makeButtons()
+// A tool bar rather than a row of buttons: at a large zoom, what does not fit goes into
+// its menu at the end, and the window stays as narrow as the room beside the game.
+void EventWindow::makeButtons()
 {
-    auto *buttons = new QWidget;
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto *hold = holdButton = new QPushButton(QStringLiteral("&Anhalten"));
-    auto *resume = resumeButton = new QPushButton(QStringLiteral("&Weiter"));
-    auto *step = new QPushButton(QStringLiteral("&Einzelschritt"));
-    auto *save = new QPushButton(QStringLiteral("Protokoll &speichern …"));
-    auto *showOrigin = new QCheckBox(QStringLiteral("&Herkunft zeigen"));
+    auto *bar = addToolBar(ViewFacts::label(ViewFacts::Label::Title));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto add = [this, bar](ViewFacts::Label which) {
+        QAction *action = bar->addAction(ViewFacts::label(which));
+        // A tool bar's buttons take no mnemonic of their own.
+        action->setShortcut(QKeySequence::mnemonic(action->text()));
+        return action;
+    };
+    QAction *hold = holdAction = add(ViewFacts::Label::Hold);
+    QAction *resume = resumeAction = add(ViewFacts::Label::Resume);
+    QAction *step = add(ViewFacts::Label::Step);
+    QAction *unselect = add(ViewFacts::Label::Unselect);
+    bar->addSeparator();
+    QAction *smaller = add(ViewFacts::Label::ZoomOut);
+    zoomShown = new QLabel;
+    bar->addWidget(zoomShown);
+    QAction *larger = add(ViewFacts::Label::ZoomIn);
+    presenting = new QAction(QStringLiteral("P&räsentation"), this);
+    presenting->setShortcut(QKeySequence::mnemonic(presenting->text()));
+    presenting->setCheckable(true);
+    bar->addAction(presenting);
+    bar->addSeparator();
+    QAction *showOrigin = add(ViewFacts::Label::ShowOrigin);
+    showOrigin->setCheckable(true);
     showOrigin->setChecked(true);
-    for (QWidget *widget : std::initializer_list<QWidget *>{hold, resume, step, save})
-        row->addWidget(widget);
-    row->addStretch(1);
-    row->addWidget(showOrigin);
+    QAction *save = add(ViewFacts::Label::Save);
+    bar->addAction(changePanel->showing());
 
     resume->setEnabled(false);
     // The code follows the events again, and no row shows chosen.
     const auto press = [this, hold, resume](void (EventSession::*change)()) {
-        (watched.*change)();
-        hold->setEnabled(!watched.recorder().isHeld());
-        resume->setEnabled(watched.recorder().isHeld());
+        (eventSession.*change)();
+        hold->setEnabled(!eventSession.recorder().isHeld());
+        resume->setEnabled(eventSession.recorder().isHeld());
         const QSignalBlocker quiet(table->selectionModel());
         table->clearSelection();
         table->setCurrentIndex(QModelIndex());
         refresh();
     };
-    connect(hold, &QPushButton::clicked, this, [press] { press(&EventSession::hold); });
-    connect(resume, &QPushButton::clicked, this, [press] { press(&EventSession::resume); });
-    connect(step, &QPushButton::clicked, this, [press] { press(&EventSession::step); });
-    connect(save, &QPushButton::clicked, this, &EventWindow::saveLogAs);
-    connect(showOrigin, &QCheckBox::toggled, this, [this](bool shown) { origin->setVisible(shown); });
-    return buttons;
+    connect(hold, &QAction::triggered, this, [press] { press(&EventSession::hold); });
+    connect(resume, &QAction::triggered, this, [press] { press(&EventSession::resume); });
+    connect(step, &QAction::triggered, this, [press] { press(&EventSession::step); });
+    connect(unselect, &QAction::triggered, table, &QTableView::clearSelection);
+    connect(save, &QAction::triggered, this, &EventWindow::saveLogAs);
+    connect(showOrigin, &QAction::toggled, this, [this](bool shown) { origin->setVisible(shown); });
+    connect(presenting, &QAction::toggled, this, &EventWindow::setPresenting);
+    connect(smaller, &QAction::triggered, this, [this] { setZoom(zoomPercent - ViewFacts::zoomStep); });
+    connect(larger, &QAction::triggered, this, [this] { setZoom(zoomPercent + ViewFacts::zoomStep); });
+}
+
+// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as a browser zooms.
+void EventWindow::makeZoomKeys()
+{
+    const auto key = [this](const QKeySequence &keys, int percent) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, percent] { setZoom(percent < 0 ? zoomPercent - ViewFacts::zoomStep : percent > 0 ? zoomPercent + ViewFacts::zoomStep : ViewFacts::smallestZoom); });
+    };
+    key(QKeySequence::ZoomIn, 1);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
+    key(QKeySequence::ZoomOut, -1);
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
 }
 
 QWidget *EventWindow::makeTable()
 {
     table = new QTableView;
-    bindings = new BindingModel(watched, table);
-    table->setModel(changePanel->editableBindings(bindings));
-    table->setAccessibleName(QStringLiteral("Bindungen"));
+    bindings = changePanel->editableBindings(table);
+    table->setModel(bindings);
+    table->setAccessibleName(ViewFacts::regionName(ViewFacts::Region::Bindings));
+    table->setAccessibleDescription(ViewFacts::regionDescription(ViewFacts::Region::Bindings));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -143,20 +203,34 @@ QWidget *EventWindow::makeTable()
     // A row chosen shows its handler's code until the game is held, stepped or goes on.
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = table->selectionModel()->selectedRows();
-        watched.select(rows.isEmpty() ? -1 : rows.first().row());
-        refresh(false);
+        eventSession.select(rows.isEmpty() ? -1 : rows.first().row());
+        refresh();
     });
     return table;
 }
 
-// The code a full line wide, as long lines as a handler has.
+// The code a full line wide, as long lines as a handler has, and below it what the call
+// changed and, while held, what waits.
 QWidget *EventWindow::makeCode()
 {
+    auto *part = new QWidget;
+    auto *column = new QVBoxLayout(part);
+    column->setContentsMargins(0, 0, 0, 0);
     codeTitle = new QLabel;
     codeTitle->setWordWrap(true);
     code = new CodeView;
     codeTitle->setBuddy(code);
-    return followedBy(QBoxLayout::TopToBottom, codeTitle, code);
+    changes = new QLabel;
+    changes->setWordWrap(true);
+    changes->hide();
+    waiting = new QLabel;
+    waiting->setWordWrap(true);
+    waiting->hide();
+    column->addWidget(codeTitle);
+    column->addWidget(code, 1);
+    column->addWidget(changes);
+    column->addWidget(waiting);
+    return part;
 }
 
 // The drawing of the window, which can be hidden, beside the state it keeps.
@@ -165,12 +239,12 @@ QWidget *EventWindow::makeOriginAndState()
     origin = new QWidget;
     auto *originRow = new QHBoxLayout(origin);
     originRow->setContentsMargins(0, 0, 0, 0);
-    auto *outline = new OutlineWidget(watched.drawing(), watched.lights());
-    auto *latestLit = new QLabel(QStringLiteral("Zuletzt: %1").arg(outline->latestLit()));
+    outline = new OutlineWidget(eventSession.drawing(), eventSession.lights());
+    auto *latestLit = new QLabel(ViewFacts::latestLit(outline->latestLit()));
     latestLit->setAccessibleName(QStringLiteral("Herkunft des letzten Ereignisses"));
     latestLit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(outline, &OutlineWidget::latestLitChanged, latestLit, [latestLit](const QString &name) {
-        latestLit->setText(QStringLiteral("Zuletzt: %1").arg(name));
+        latestLit->setText(ViewFacts::latestLit(name));
     });
     auto *originColumn = new QVBoxLayout;
     originColumn->addWidget(outline);
@@ -182,29 +256,29 @@ QWidget *EventWindow::makeOriginAndState()
     auto *stateLayout = new QVBoxLayout(stateColumn);
     stateLayout->setContentsMargins(0, 0, 0, 0);
     stateTable = new QTableView;
-    state = new StateModel(watched.stateTable(), stateTable->font(), stateTable);
-    stateTable->setModel(changePanel->editableState(state));
-    stateTable->setAccessibleName(QStringLiteral("Zustand"));
+    state = changePanel->editableState(stateTable);
+    stateTable->setModel(state);
+    stateTable->setAccessibleName(ViewFacts::regionName(ViewFacts::Region::State));
+    stateTable->setAccessibleDescription(ViewFacts::regionDescription(ViewFacts::Region::State));
     stateTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stateTable->verticalHeader()->hide();
     stateTable->horizontalHeader()->setStretchLastSection(true);
-    stateTable->resizeColumnsToContents();
-    stateTable->resizeRowsToContents();
-    // Room for a changed row's bold letters too.
-    for (const int column : {StateTable::Name, StateTable::Value})
-        stateTable->setColumnWidth(column, stateTable->columnWidth(column) * 6 / 5);
-    auto *showPlaces = new QCheckBox(QStringLiteral("&Orte der Bilder zeigen"));
-    places = new QLabel;
-    places->setWordWrap(true);
-    places->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *showPlaces = new QCheckBox(ViewFacts::label(ViewFacts::Label::ShowPlaces));
+    // Text to read, one image a line, rather than a label, which a screen reader is told
+    // anew each time its name, its text, changes: a thousand moves a second at the
+    // fastest speed.
+    places = new QPlainTextEdit;
+    places->setReadOnly(true);
+    places->setAccessibleName(QStringLiteral("Positionen der Bilder"));
     places->hide();
     connect(showPlaces, &QCheckBox::toggled, this, [this](bool shown) {
-        places->setText(watched.stateTable().places());
         places->setVisible(shown);
+        refreshCode();
     });
     stateLayout->addWidget(stateTable, 1);
     stateLayout->addWidget(showPlaces);
     stateLayout->addWidget(places);
+    fitTables();
 
     return followedBy(QBoxLayout::LeftToRight, origin, stateColumn);
 }
@@ -216,55 +290,149 @@ QWidget *EventWindow::makeLog()
     // A list that words only the lines in view, rather than a text document that lays
     // out every line it is given.
     log = new QListView;
-    log->setAccessibleName(QStringLiteral("Protokoll"));
-    log->setModel(new EventLogModel(watched.recorder(), watched.words(), log));
+    log->setAccessibleName(ViewFacts::regionName(ViewFacts::Region::Log));
+    log->setAccessibleDescription(ViewFacts::regionDescription(ViewFacts::Region::Log));
+    logLines = new EventLogModel(eventSession.recorder(), eventSession.words(), log);
+    log->setModel(logLines);
     log->setUniformItemSizes(true);
     log->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return followedBy(QBoxLayout::TopToBottom, dropped, log);
+    logPart = followedBy(QBoxLayout::TopToBottom, dropped, log);
+    return logPart;
 }
 
-void EventWindow::refresh(bool withLog)
+void EventWindow::setZoom(int percent)
 {
-    read = watched.refresh().end;
-    if (withLog)
+    zoomPercent = std::clamp(percent, ViewFacts::smallestZoom, ViewFacts::largestZoom);
+    QFont zoomed = font();
+    zoomed.setPointSizeF(unzoomedPoints * zoomPercent / 100);
+    // The children take the window's font, those with a font of their own their zoom.
+    setFont(zoomed);
+    code->setZoom(zoomPercent);
+    outline->setZoom(zoomPercent);
+    zoomShown->setText(QStringLiteral("%1 %").arg(zoomPercent));
+    fitTables();
+}
+
+int EventWindow::readableZoom() const
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return ViewFacts::smallestZoom;
+    const qreal scale = devicePixelRatioF();
+    const qreal wanted = readableCapitals(int(screen->geometry().width() * scale));
+    const qreal capitals = QFontMetricsF(code->font()).capHeight() * 100 / zoomPercent * scale;
+    const int steps = int(std::ceil((wanted / capitals * 100 - ViewFacts::smallestZoom) / ViewFacts::zoomStep));
+    return std::clamp(ViewFacts::smallestZoom + steps * ViewFacts::zoomStep, ViewFacts::smallestZoom, ViewFacts::largestZoom);
+}
+
+void EventWindow::setPresenting(bool presentingNow)
+{
+    if (presenting->isChecked() != presentingNow)
+        presenting->setChecked(presentingNow);
+    for (const int part : {0, 2, 3})
+        parts->widget(part)->setVisible(!presentingNow);
+    if (presentingNow && zoomPercent < readableZoom())
+        setZoom(readableZoom());
+    refresh();
+}
+
+bool EventWindow::isPresenting() const
+{
+    return presenting->isChecked();
+}
+
+// Rows as high as the zoomed letters, columns as wide.
+void EventWindow::fitTables()
+{
+    for (QTableView *view : {table, stateTable}) {
+        if (!view)
+            continue;
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() * 3 / 2);
+        view->resizeColumnsToContents();
+    }
+    // Room for a changed row's bold letters too.
+    if (stateTable) {
+        for (const int column : {StateTable::Name, StateTable::Value})
+            stateTable->setColumnWidth(column, stateTable->columnWidth(column) * 6 / 5);
+    }
+}
+
+void EventWindow::refresh()
+{
+    read = eventSession.refresh().end;
+    // The log shows what the table shows, but not while it is hidden, when it costs the
+    // game nothing.
+    if (logPart->isVisibleTo(this))
         refreshLog();
     bindings->refreshed();
     refreshCode();
-    const QString droppedText = watched.dropped();
+    const QString droppedText = eventSession.dropped();
     if (dropped->text() != droppedText) {
         dropped->setText(droppedText);
         dropped->setVisible(!droppedText.isEmpty());
     }
-    const QString statusText = watched.status();
+    const QString statusText = eventSession.status();
     if (status->text() != statusText)
         status->setText(statusText);
-    holdButton->setEnabled(!watched.recorder().isHeld());
-    resumeButton->setEnabled(watched.recorder().isHeld());
+    holdAction->setEnabled(!eventSession.recorder().isHeld());
+    resumeAction->setEnabled(eventSession.recorder().isHeld());
+    outline->advance();
+    announce();
+}
+
+void EventWindow::announce()
+{
+    const QStringList told = eventSession.takeAnnouncements();
+    if (!told.isEmpty())
+        announcements->setText(told.join(u' '));
 }
 
 void EventWindow::refreshCode()
 {
     state->refreshed();
-    if (places->isVisible())
-        places->setText(watched.stateTable().places());
-    if (!watched.takeCodeChange())
+    if (places->isVisibleTo(this)) {
+        const QString placesText = eventSession.stateTable().places().replace(QStringLiteral("), "), QStringLiteral(")\n"));
+        if (places->toPlainText() != placesText)
+            places->setPlainText(placesText);
+    }
+    if (!eventSession.takeCodeChange())
         return;
-    codeTitle->setText(watched.codeTitle());
-    code->show(watched.code(), watched.changedLines());
+    codeTitle->setText(eventSession.codeTitle());
+    code->showListing(eventSession.code(), eventSession.changedLines(), eventSession.changedLineGlosses());
+    refreshMoment();
     // What the call changed in view, the first of it at least.
-    for (int row = 0; row < watched.stateTable().rowCount(); ++row) {
-        if (watched.stateTable().isChanged(row)) {
-            stateTable->scrollTo(stateTable->model()->index(row, 0));
+    for (int row = 0; row < eventSession.stateTable().rowCount(); ++row) {
+        if (eventSession.stateTable().isChanged(row)) {
+            stateTable->scrollTo(state->index(row, 0));
             break;
         }
     }
+}
+
+// What the call shown changed, and what waits, beside its code while presenting.
+void EventWindow::refreshMoment()
+{
+    const bool shown = isPresenting();
+    QStringList changed;
+    const StateTable &formState = eventSession.stateTable();
+    for (int row = 0; shown && row < formState.rowCount(); ++row) {
+        if (formState.isChanged(row))
+            changed.append(QStringLiteral("%1: %2").arg(formState.cell(row, StateTable::Name), formState.cell(row, StateTable::Change)));
+    }
+    changes->setText(QStringLiteral("Geändert: %1").arg(changed.isEmpty() ? QStringLiteral("nichts") : changed.join(QStringLiteral(", "))));
+    changes->setVisible(shown);
+    QStringList waits;
+    for (const int binding : eventSession.waitingBindings())
+        waits.append(eventSession.words().binding(binding));
+    waiting->setText(QStringLiteral("Es warten %1: %2").arg(waits.size()).arg(waits.join(QStringLiteral(", "))));
+    waiting->setVisible(shown && !waits.isEmpty());
 }
 
 void EventWindow::refreshLog()
 {
     QScrollBar *lines = log->verticalScrollBar();
     const bool following = lines->value() == lines->maximum();
-    static_cast<EventLogModel *>(log->model())->showUpTo(read);
+    logLines->showUpTo(read);
     if (following)
         log->scrollToBottom();
 }
@@ -272,7 +440,7 @@ void EventWindow::refreshLog()
 QString EventWindow::saveLog(const QString &path) const
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(watched.csv()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(eventSession.csv()) < 0 || !file.commit())
         return file.errorString();
     return QString();
 }
@@ -293,6 +461,6 @@ void EventWindow::saveLogAs()
 
 void EventWindow::closeEvent(QCloseEvent *event)
 {
-    watched.close();
+    eventSession.close();
     QWidget::closeEvent(event);
 }

@@ -5,14 +5,18 @@
 
 #include "core/eventsession.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 class BindingModel;
 class ChangePanel;
 class CodeView;
+class EventLogModel;
+class OutlineWidget;
 class QLabel;
 class QListView;
-class QPushButton;
+class QPlainTextEdit;
+class QAction;
+class QSplitter;
 class QTableView;
 class StateModel;
 class TForm;
@@ -20,10 +24,12 @@ class TForm;
 // The events view on a desktop: a window of its own beside the game's, with a row for
 // each binding of the game's layout, the code of a handler beside the state the game
 // keeps, the drawing of where the latest event came from, the log, and the buttons that
-// hold the game, run it one event at a time and go on.
+// hold the game, run it one event at a time and go on. For a class, it shows the event
+// of the moment alone in large type, the tables a click away; one zoom sizes all of its
+// text and drawing.
 // It reads what the game did four times a second (EventSession), and redraws only what
 // changed.
-class EventWindow : public QWidget
+class EventWindow : public QMainWindow
 {
     Q_OBJECT
 
@@ -32,44 +38,70 @@ public:
     explicit EventWindow(const TForm &form);
     ~EventWindow() override;
 
-    EventSession &session() { return watched; }
-    ChangePanel &changes() { return *changePanel; }
+    EventSession &session() { return eventSession; }
+    ChangePanel &handChanges() { return *changePanel; }
     // Reads what happened since the last time, as the window does four times a second,
-    // and shows it, in the log too unless withLog says otherwise.
-    void refresh(bool withLog = true);
+    // and shows it.
+    void refresh();
     // Writes the log as CSV to path; the error's text where it could not.
     QString saveLog(const QString &path) const;
+
+    // All of the view's text and drawing at percent of their size, within the zoom's
+    // range (ViewFacts).
+    void setZoom(int percent);
+    int zoom() const { return zoomPercent; }
+    // The least zoom at which the code's capitals are readable from the back row of a
+    // class on the screen the window is on.
+    int readableZoom() const;
+    // The event of the moment alone, in large type (what fired, its code, what it
+    // changed, what waits), or every table.
+    void setPresenting(bool presenting);
+    bool isPresenting() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *makeButtons();
+    void makeButtons();
     QWidget *makeTable();
     QWidget *makeCode();
     QWidget *makeOriginAndState();
     QWidget *makeLog();
+    void makeZoomKeys();
     void saveLogAs();
     void refreshCode();
     void refreshLog();
+    void refreshMoment();
+    void announce();
+    void fitTables();
 
-    EventSession watched;
-    int paced = 0;
-    // The entries read so far, which the log shows once it is refreshed.
+    EventSession eventSession;
+    int zoomPercent = 100;
+    qreal unzoomedPoints = 9;
+    // The entries read so far, which the log shows.
     quint64 read = 0;
     QLabel *status = nullptr;
     // Held by a breakpoint too, not only by a press.
-    QPushButton *holdButton = nullptr;
-    QPushButton *resumeButton = nullptr;
+    QAction *holdAction = nullptr;
+    QAction *resumeAction = nullptr;
     ChangePanel *changePanel = nullptr;
+    QLabel *announcements = nullptr;
+    QAction *presenting = nullptr;
+    QLabel *zoomShown = nullptr;
+    QSplitter *parts = nullptr;
     QTableView *table = nullptr;
     BindingModel *bindings = nullptr;
     QLabel *codeTitle = nullptr;
     CodeView *code = nullptr;
+    QLabel *changes = nullptr;
+    QLabel *waiting = nullptr;
     QTableView *stateTable = nullptr;
     StateModel *state = nullptr;
-    QLabel *places = nullptr;
+    QPlainTextEdit *places = nullptr;
     QWidget *origin = nullptr;
+    OutlineWidget *outline = nullptr;
+    QWidget *logPart = nullptr;
     QLabel *dropped = nullptr;
     QListView *log = nullptr;
+    EventLogModel *logLines = nullptr;
 };

@@ -30,23 +30,24 @@ OutlineWidget::OutlineWidget(const OutlineDrawing &drawing, OutlineLights &light
     // Once a frame of a 60-Hz screen.
     frames.setInterval(16);
     frames.setTimerType(Qt::PreciseTimer);
-    connect(&frames, &QTimer::timeout, this, &OutlineWidget::frame);
+    connect(&frames, &QTimer::timeout, this, &OutlineWidget::advance);
+}
+
+void OutlineWidget::setZoom(int percent)
+{
+    zoom = percent / 100.0;
+    updateGeometry();
+    update();
 }
 
 QSize OutlineWidget::sizeHint() const
 {
-    return (drawing.size * OutlineDrawing::scale).toSize();
+    return (drawing.size * OutlineDrawing::scale * zoom).toSize();
 }
 
 QSize OutlineWidget::minimumSizeHint() const
 {
-    return (drawing.size * scaleLeast).toSize();
-}
-
-void OutlineWidget::showEvent(QShowEvent *event)
-{
-    frames.start();
-    QWidget::showEvent(event);
+    return (drawing.size * scaleLeast * zoom).toSize();
 }
 
 void OutlineWidget::hideEvent(QHideEvent *event)
@@ -55,19 +56,42 @@ void OutlineWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void OutlineWidget::frame()
+void OutlineWidget::advance()
 {
-    for (const int item : lights.advance(EventRecorder::sinceStart()))
-        update(drawnArea(drawing.items.at(item)));
+    if (!isVisible()) {
+        frames.stop();
+        return;
+    }
+    // A chicken moves when its light goes out: its old place is drawn anew too.
+    for (const int item : lights.advance(EventRecorder::sinceStart())) {
+        update(shownAreas.at(size_t(item)));
+        shownAreas[size_t(item)] = drawnArea(item);
+        update(shownAreas.at(size_t(item)));
+    }
     if (lights.latest() != latestName) {
         latestName = lights.latest();
         emit latestLitChanged(latestName);
     }
+    // A light held for a while is looked at again when it starts to fade.
+    const int due = lights.nextChange();
+    if (due < 0)
+        frames.stop();
+    else
+        frames.start(std::max(due, 16));
 }
 
-QRect OutlineWidget::drawnArea(const OutlineDrawing::Item &item) const
+void OutlineWidget::resizeEvent(QResizeEvent *event)
 {
-    const QRectF place = onWidget(item.place);
+    shownAreas.resize(size_t(drawing.items.size()));
+    for (int item = 0; item < drawing.items.size(); ++item)
+        shownAreas[size_t(item)] = drawnArea(item);
+    QWidget::resizeEvent(event);
+}
+
+QRect OutlineWidget::drawnArea(int index) const
+{
+    const OutlineDrawing::Item &item = drawing.items.at(index);
+    const QRectF place = onWidget(lights.place(index));
     QFont bold = font();
     bold.setBold(true);
     const QRect name = QFontMetrics(bold).boundingRect(place.toAlignedRect(), Qt::AlignCenter | Qt::TextDontClip, item.name);
@@ -76,9 +100,9 @@ QRect OutlineWidget::drawnArea(const OutlineDrawing::Item &item) const
 
 QRectF OutlineWidget::boxOf(const QString &control) const
 {
-    for (const OutlineDrawing::Item &item : drawing.items) {
-        if (item.name == control)
-            return onWidget(item.place);
+    for (int item = 0; item < drawing.items.size(); ++item) {
+        if (drawing.items.at(item).name == control)
+            return onWidget(lights.place(item));
     }
     return QRectF();
 }
@@ -99,9 +123,9 @@ void OutlineWidget::paintEvent(QPaintEvent *event)
     bold.setBold(true);
     for (int index = 0; index < drawing.items.size(); ++index) {
         const OutlineDrawing::Item &item = drawing.items.at(index);
-        if (!event->rect().intersects(drawnArea(item)))
+        if (!event->rect().intersects(drawnArea(index)))
             continue;
-        const QRectF place = onWidget(item.place);
+        const QRectF place = onWidget(lights.place(index));
         const int level = lights.level(index);
         painter.setPen(QPen(level ? light : line, level ? 2 : 1));
         QColor fill = light;

@@ -10,10 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
 // A small drawing of the form, its controls at the places the layout gives them and
 // its timers in a row beneath, in which the control that raised an event lights up
-// and fades (OutlineLights); it is marked by its name too, not by colour alone. Looked
-// at once a frame, it redraws only the controls whose light changed.
+// and fades (OutlineLights); it is marked by its name too, not by colour alone. While a
+// light changes it looks at the lights once a frame, and redraws only the controls whose
+// light changed; while none does, only when told to (advance).
 class OutlineWidget : public QWidget
 {
     Q_OBJECT
@@ -24,6 +27,12 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The drawing at percent of its size.
+    void setZoom(int percent);
+    // Takes in the lights now, and looks again at each frame for as long as one changes.
+    void advance();
+    // Whether it looks at each frame.
+    bool isAnimating() const { return frames.isActive(); }
 
     // The name of the control lit last, for a line beside the drawing.
     QString latestLit() const { return latestName; }
@@ -36,20 +45,22 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void frame();
     QRectF onWidget(const QRectF &place) const;
     // Where an item is drawn on the widget: its box and line, and its name, which may be
     // wider than a small control's box.
-    QRect drawnArea(const OutlineDrawing::Item &item) const;
+    QRect drawnArea(int item) const;
 
     const OutlineDrawing &drawing;
     // A paint draws the lights as the latest frame saw them, so that what it draws is
     // what that frame asked to repaint.
     OutlineLights &lights;
     QTimer frames;
+    qreal zoom = 1;
     QString latestName;
+    // Where each item was drawn last.
+    std::vector<QRect> shownAreas;
 };

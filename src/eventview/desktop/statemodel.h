@@ -13,10 +13,10 @@
 class StateModel : public TableModel<StateTable>
 {
 public:
-    StateModel(const StateTable &state, const QFont &font, QObject *parent = nullptr)
+    StateModel(const StateTable &state, QObject *parent = nullptr)
         : TableModel(state, parent)
-        , bold(font)
     {
+        // Bold alone: a view gives the rest of the font, zoomed as the view is.
         bold.setBold(true);
     }
 

@@ -9,7 +9,7 @@
 
 // A table the events view keeps (its bindings, the state) as a model for a view, read
 // where the table keeps its cells: after each refresh, the rows that changed are told
-// the view as one range. Table has rowCount(), cell(row, column), changedRows(),
+// the view, each run of neighbouring rows as one range. Table has rowCount(), cell(row, column), changedRows(),
 // columnTitle(column) and Columns.
 template <class Table>
 class TableModel : public QAbstractTableModel
@@ -48,11 +48,15 @@ public:
     // After the table's refresh.
     void refreshed()
     {
-        const QList<int> &rows = table.changedRows();
-        if (rows.isEmpty())
-            return;
-        const auto [first, last] = std::minmax_element(rows.cbegin(), rows.cend());
-        emit dataChanged(index(*first, 0), index(*last, Table::Columns - 1));
+        QList<int> rows = table.changedRows();
+        std::sort(rows.begin(), rows.end());
+        for (auto first = rows.cbegin(); first != rows.cend();) {
+            auto last = first;
+            while (last + 1 != rows.cend() && *(last + 1) == *last + 1)
+                ++last;
+            emit dataChanged(index(*first, 0), index(*last, Table::Columns - 1));
+            first = last + 1;
+        }
     }
 
 protected:

@@ -13,6 +13,10 @@
 
 namespace {
 
+// A strip narrower than this holds too little of the view to be worth keeping the game
+// uncovered for.
+constexpr int leastStrip = 120;
+
 int area(const QSize &size)
 {
     return size.isValid() ? size.width() * size.height() : 0;
@@ -32,6 +36,7 @@ QRect besideOf(const QRect &first, const QRect &free, const QSize &wanted, const
 {
     enum Side { Right, Left, Below, Above };
     QRect best;
+    QRect largestStrip;
     for (const Side side : {Right, Left, Below, Above}) {
         QRect room = free;
         switch (side) {
@@ -48,18 +53,22 @@ QRect besideOf(const QRect &first, const QRect &free, const QSize &wanted, const
             room.setBottom(first.top() - 1);
             break;
         }
-        if (room.width() < least.width() || room.height() < least.height())
-            continue;
         // Against the first window's side, level with its top or its left.
         const QSize size = wanted.boundedTo(room.size());
         const QPoint corner(side == Left ? room.right() + 1 - size.width() : side == Right ? room.left() : first.left(),
                             side == Above ? room.bottom() + 1 - size.height() : side == Below ? room.top() : first.top());
         const QRect place(within(room, size, corner), size);
-        if (area(place.size()) > area(best.size()))
-            best = place;
+        if (room.width() >= least.width() && room.height() >= least.height()) {
+            if (area(place.size()) > area(best.size()))
+                best = place;
+        } else if (room.width() >= leastStrip && room.height() >= leastStrip && area(place.size()) > area(largestStrip.size())) {
+            largestStrip = place;
+        }
     }
     if (best.isValid())
         return best;
+    if (largestStrip.isValid())
+        return largestStrip;
 
     const QSize size = least.boundedTo(free.size());
     const int right = free.right() + 1 - size.width();
