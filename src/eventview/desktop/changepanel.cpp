@@ -13,13 +13,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -68,54 +70,63 @@ void ChangePanel::attach(QTableView *bindingsView, QTableView *stateView)
     refreshed();
 }
 
+// A tool bar, as the window's own: in a narrow window, what does not fit goes into its
+// menu at the end.
 QWidget *ChangePanel::makeButtons()
 {
-    auto *buttons = new QWidget;
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    callButton = new QPushButton(QStringLiteral("&Jetzt aufrufen"));
-    breakpoint = new QPushButton(QStringLiteral("Ha&ltepunkt"));
+    auto *bar = new QToolBar;
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto add = [bar](const QString &text) {
+        QAction *action = bar->addAction(text);
+        // A tool bar's buttons take no mnemonic of their own.
+        action->setShortcut(QKeySequence::mnemonic(text));
+        return action;
+    };
+    callAction = add(QStringLiteral("&Jetzt aufrufen"));
+    breakpoint = add(QStringLiteral("Ha&ltepunkt"));
     breakpoint->setCheckable(true);
-    undoButton = new QPushButton(QStringLiteral("R&ückgängig"));
-    undoAllButton = new QPushButton(QStringLiteral("Alle Änderungen &zurücknehmen"));
-    auto *experiments = new QPushButton(QStringLiteral("&Versuche"));
-    auto *menu = new QMenu(experiments);
+    undoAction = add(QStringLiteral("R&ückgängig"));
+    undoAllAction = add(QStringLiteral("Alle Änderungen &zurücknehmen"));
+    QAction *experiments = add(QStringLiteral("&Versuche"));
+    auto *menu = new QMenu(bar);
     for (const Experiment &experiment : Experiment::all()) {
         connect(menu->addAction(experiment.question), &QAction::triggered, this, [this, &experiment] {
             report(experiment.tryOn(changes), QStringLiteral("%1 %2 ").arg(experiment.question, experiment.watch));
         });
     }
     experiments->setMenu(menu);
-    auto *save = new QPushButton(QStringLiteral("Als Layout spei&chern …"));
-    auto *open = new QPushButton(QStringLiteral("Layout ö&ffnen …"));
-    for (QPushButton *button : {callButton, breakpoint, undoButton, undoAllButton, experiments, save, open})
-        row->addWidget(button);
-    row->addStretch(1);
+    if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(experiments)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    connect(experiments, &QAction::triggered, menu, [menu, bar, experiments] {
+        menu->popup(bar->mapToGlobal(bar->actionGeometry(experiments).bottomLeft()));
+    });
+    QAction *save = add(QStringLiteral("Als Layout spei&chern …"));
+    QAction *open = add(QStringLiteral("Layout ö&ffnen …"));
 
-    connect(callButton, &QPushButton::clicked, this, [this] {
+    connect(callAction, &QAction::triggered, this, [this] {
         const int binding = chosenBinding();
         if (binding >= 0)
             report(changes.call(binding));
     });
-    connect(breakpoint, &QPushButton::clicked, this, [this](bool on) {
+    connect(breakpoint, &QAction::triggered, this, [this](bool on) {
         const int binding = chosenBinding();
         if (binding >= 0)
             report(changes.setBreakpoint(binding, on));
         refreshed();
     });
-    connect(undoButton, &QPushButton::clicked, this, [this] { report(changes.undo()); });
-    connect(undoAllButton, &QPushButton::clicked, this, [this] { report(changes.undoAll()); });
-    connect(save, &QPushButton::clicked, this, &ChangePanel::saveVariantAs);
-    connect(open, &QPushButton::clicked, this, &ChangePanel::openVariantFrom);
-    return buttons;
+    connect(undoAction, &QAction::triggered, this, [this] { report(changes.undo()); });
+    connect(undoAllAction, &QAction::triggered, this, [this] { report(changes.undoAll()); });
+    connect(save, &QAction::triggered, this, &ChangePanel::saveVariantAs);
+    connect(open, &QAction::triggered, this, &ChangePanel::openVariantFrom);
+    return bar;
 }
 
 // Any value by name, the images' places too, which the state shows together.
 QWidget *ChangePanel::makeSetter()
 {
     auto *setter = new QWidget;
-    auto *row = new QHBoxLayout(setter);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *rows = new QGridLayout(setter);
+    rows->setContentsMargins(0, 0, 0, 0);
     setting = new QComboBox;
     for (const ProgramChanger::Setting &each : changes.settings())
         setting->addItem(each.name);
@@ -125,11 +136,12 @@ QWidget *ChangePanel::makeSetter()
     auto *valueLabel = new QLabel(QStringLiteral("&Neuer Wert:"));
     valueLabel->setBuddy(value);
     auto *set = new QPushButton(QStringLiteral("Se&tzen"));
-    row->addWidget(settingLabel);
-    row->addWidget(setting);
-    row->addWidget(valueLabel);
-    row->addWidget(value, 1);
-    row->addWidget(set);
+    rows->addWidget(settingLabel, 0, 0);
+    rows->addWidget(setting, 0, 1, 1, 2);
+    rows->addWidget(valueLabel, 1, 0);
+    rows->addWidget(value, 1, 1);
+    rows->addWidget(set, 1, 2);
+    rows->setColumnStretch(1, 1);
     const auto showNow = [this](int chosen) {
         if (chosen < 0)
             return;
@@ -181,11 +193,11 @@ void ChangePanel::refreshed()
     if (!bindings)
         return;
     const QModelIndex current = bindings->currentIndex();
-    callButton->setEnabled(current.isValid());
+    callAction->setEnabled(current.isValid());
     breakpoint->setEnabled(current.isValid());
     breakpoint->setChecked(current.isValid() && session.recorder().hasBreakpoint(current.row()));
-    undoButton->setEnabled(changes.canUndo());
-    undoAllButton->setEnabled(changes.canUndo());
+    undoAction->setEnabled(changes.canUndo());
+    undoAllAction->setEnabled(changes.canUndo());
     const int chosen = setting->currentIndex();
     if (chosen >= 0 && !value->hasFocus())
         value->setText(changes.valueOf(chosen));

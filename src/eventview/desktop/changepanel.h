@@ -16,7 +16,6 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTableView;
 
 // What changes the running game by hand in the desktop's events view: the tables of
@@ -71,10 +70,10 @@ private:
     std::function<void()> refresh;
     // The entries written when the latest change was told.
     quint64 seen = 0;
-    QPushButton *callButton = nullptr;
-    QPushButton *breakpoint = nullptr;
-    QPushButton *undoButton = nullptr;
-    QPushButton *undoAllButton = nullptr;
+    QAction *callAction = nullptr;
+    QAction *breakpoint = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *undoAllAction = nullptr;
     QComboBox *setting = nullptr;
     QLineEdit *value = nullptr;
     QLabel *said = nullptr;
