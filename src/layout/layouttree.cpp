@@ -88,10 +88,7 @@ void LayoutTree::setText(int object, const QString &name, const QString &text)
 
 void LayoutTree::remove(int object, const QString &name)
 {
-    QList<Member> &members = objectList[object].members;
-    members.erase(std::remove_if(members.begin(), members.end(), [&name](const Member &member) {
-        return member.name == name;
-    }), members.end());
+    objectList[object].members.removeIf([&name](const Member &member) { return member.name == name; });
 }
 
 QByteArray LayoutTree::write() const

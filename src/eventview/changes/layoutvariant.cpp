@@ -45,7 +45,7 @@ QString planMember(const ProgramChanger &changer, const QString &control, const 
     }
     const int setting = changer.settingOf(member);
     if (setting >= 0 && given && given->attributes.isEmpty()) {
-        const QString refusal = changer.refusal(setting, given->text);
+        QString refusal = changer.refusal(setting, given->text);
         if (!refusal.isEmpty())
             return refusal;
         plan.values.append({setting, given->text});
@@ -74,7 +74,7 @@ QString planObject(const ProgramChanger &changer, const LayoutTree::Object &file
         if (same(given, builtTree.member(index, name)))
             continue;
         line = given ? given->line : file.line;
-        const QString fault = planMember(changer, file.name, name, given, plan);
+        QString fault = planMember(changer, file.name, name, given, plan);
         if (!fault.isEmpty())
             return fault;
     }

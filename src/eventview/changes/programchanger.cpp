@@ -178,7 +178,7 @@ QString ProgramChanger::check(int setting, const QString &value) const
 
 QString ProgramChanger::refusal(int setting, const QString &value) const
 {
-    const QString fault = check(setting, value);
+    QString fault = check(setting, value);
     if (fault.isEmpty())
         return fault;
     return QStringLiteral("%1: %2; erlaubt ist %3.").arg(settingList.at(setting).name, fault, allowed(setting));

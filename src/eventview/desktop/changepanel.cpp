@@ -90,8 +90,10 @@ QWidget *ChangePanel::makeButtons()
     QAction *experiments = add(QStringLiteral("&Versuche"));
     auto *menu = new QMenu(bar);
     for (const Experiment &experiment : Experiment::all()) {
-        connect(menu->addAction(experiment.question), &QAction::triggered, this, [this, &experiment] {
-            report(experiment.tryOn(changes), QStringLiteral("%1 %2 ").arg(experiment.question, experiment.watch));
+        // The experiments live as long as the program.
+        const Experiment *tried = &experiment;
+        connect(menu->addAction(experiment.question), &QAction::triggered, this, [this, tried] {
+            report(tried->tryOn(changes), QStringLiteral("%1 %2 ").arg(tried->question, tried->watch));
         });
     }
     experiments->setMenu(menu);
