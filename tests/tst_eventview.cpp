@@ -39,7 +39,7 @@ public:
 
     void lit(const QString &name)
     {
-        if (name != control || !shown.isNull())
+        if (name.section(QStringLiteral(" – "), 0, 0) != control || !shown.isNull())
             return;
         QCoreApplication::sendPostedEvents(&view, QEvent::UpdateRequest);
         const QRect place(outline.mapTo(&view, QPoint()), outline.size());
@@ -85,6 +85,8 @@ private slots:
     void chosenRowIsShownUntilThePlayerActs();
     void codeOfAFormBuiltWithoutItSaysSo();
     void listingKeepsTheCommentsAboveEachFunction();
+    void controlsAreNamedAsTheClassSeesThem_data();
+    void controlsAreNamedAsTheClassSeesThem();
     void litLinesFollowTheLatestCallOfTheSameHandler();
     void aMoveDownLightsOnlyTheLineThatMovesDown();
     void stateShowsEveryValueAndWhatTheEventChanged_data();
@@ -226,6 +228,8 @@ void EventViewTest::everyBindingOfTheLayoutHasARow()
         rows.append(QStringLiteral("%1 %2 %3").arg(session.cell(row, EventSession::Source).section(QStringLiteral(" – "), 0, 0),
                                                   session.cell(row, EventSession::Event),
                                                   session.cell(row, EventSession::Handler)));
+    // And below them, the button that closes the window, which runs no handler.
+    QCOMPARE(rows.takeLast(), QStringLiteral("BitBtn2 OnClick (keiner) – das Fenster wird geschlossen"));
     QCOMPARE(rows, bindings);
     // Since the start: the form's creation has run once, before any view.
     QCOMPARE(session.cell(0, EventSession::Count), QStringLiteral("1"));
@@ -256,6 +260,19 @@ void EventViewTest::eachControlIsOutlinedWhereTheWindowShowsIt()
                                                          .arg(shown.x()).arg(shown.y())
                                                          .arg(shown.width()).arg(shown.height())));
         ++placed;
+    }
+    // The boxes that names are written in, of the timers and the other controls that
+    // raise events but the pictures, lie apart: no two names run together.
+    const QList<OutlineDrawing::Item> &items = session.drawing().items;
+    for (const OutlineDrawing::Item &item : items) {
+        for (const OutlineDrawing::Item &other : items) {
+            const auto named = [&controls](const OutlineDrawing::Item &each) {
+                const QObject *object = controls.at(each.control).object;
+                return dynamic_cast<const EventSource *>(object) && !qobject_cast<const TImage *>(object) && !each.isForm;
+            };
+            QVERIFY2(&item == &other || !named(item) || !named(other) || !item.place.intersects(other.place),
+                     qPrintable(item.name + u' ' + other.name));
+        }
     }
     // The buttons, the bar, the field and its box, the text and the nineteen pictures.
     QVERIFY2(placed >= 19 + 5, qPrintable(QString::number(placed)));
@@ -569,9 +586,12 @@ void EventViewTest::codeOfTheEventJustRunLightsWhatChanged()
     session.refresh(EventRecorder::sinceStart() + later * qint64(1000000));
     QCOMPARE(session.codeTitle(), title);
     QCOMPARE(session.code().functions, functions);
-    // The program's own source, as built: the handler's definition first.
-    const HandlerCode::Line &head = session.code().lines.at(session.code().parts.first());
-    QCOMPARE(head.text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
+    // The program's own source, as built: the handler's definition first, below the
+    // comments that explain it.
+    int head = session.code().parts.first();
+    while (session.code().lines.at(head).text.startsWith(u"//"))
+        ++head;
+    QCOMPARE(session.code().lines.at(head).text, QStringLiteral("void TForm1::%1(QObject *)").arg(functions.first()));
     QVERIFY(session.takeCodeChange());
     QCOMPARE(litLines(session), lit);
     QCOMPARE(session.changedLineGlosses(), glosses);
@@ -700,6 +720,37 @@ void EventViewTest::listingKeepsTheCommentsAboveEachFunction()
     QVERIFY2(helper.text.startsWith(u"//"), qPrintable(helper.text));
 }
 
+void EventViewTest::controlsAreNamedAsTheClassSeesThem_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("a button") << "Button1" << "Button1 – „... und Los geht's!!!“";
+    QTest::newRow("a chicken") << "Image7" << "Image7 – Huhn 7";
+    QTest::newRow("a labelled box") << "Edit1" << "Edit1 – Trefferzahl";
+    QTest::newRow("a caption with its accelerator") << "BitBtn2" << "BitBtn2 – „Schließen“";
+    QTest::newRow("a timer") << "Timer1" << "Timer1";
+}
+
+void EventViewTest::controlsAreNamedAsTheClassSeesThem()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, title);
+    EventSession session(*game);
+    const QList<LayoutOutline::Control> &controls = session.outline().controls();
+    const auto found = std::find_if(controls.cbegin(), controls.cend(),
+                                    [&control](const LayoutOutline::Control &each) { return each.name == control; });
+    QVERIFY(found != controls.cend());
+    QCOMPARE(session.words().controlTitle(int(found - controls.cbegin())), title);
+    // The row of the button that closes the window shows, chosen, what its click does.
+    session.select(session.rowCount() - 1);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Ausgewählt: BitBtn2 – „Schließen“ – OnClick"));
+    QCOMPARE(session.code().lines.size(), 1);
+    session.select(-1);
+    session.refresh();
+    QCOMPARE(session.codeTitle(), QStringLiteral("Noch kein Ereignis."));
+}
+
 void EventViewTest::litLinesFollowTheLatestCallOfTheSameHandler()
 {
     EventSession session(*game);
@@ -739,17 +790,19 @@ void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged_data()
     QTest::addColumn<QStringList>("actions");
     QTest::addColumn<QStringList>("changed");
     QTest::newRow("Start") << QStringList{"Start"}
-                           << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true",
-                                          "Timer1.Enabled true false → true"};
+                           << QStringList{"Button1.Enabled false (nein) true (ja) → false (nein)",
+                                          "Button2.Enabled true (ja) false (nein) → true (ja)",
+                                          "Timer1.Enabled true (ja) false (nein) → true (ja)"};
     QTest::newRow("a hit") << QStringList{"Start", "Huhn 7"}
-                           << QStringList{"Image7.Visible false true → false", "Edit1.Text \"1\" \"0\" → \"1\"",
+                           << QStringList{"Image7.Visible false (nein) true (ja) → false (nein)", "Edit1.Text \"1\" \"0\" → \"1\"",
                                           "HitCount 1 0 → 1"};
     QTest::newRow("a tick") << QStringList{"Start", "Tick", "später"} << QStringList{"Positionen der Bilder 19 Bilder 18 Hühner versetzt"};
     QTest::newRow("the speed bar") << QStringList{"Speed 1"} << QStringList{"Timer1.Interval 1 1000 → 1"};
     // A call shown after later ones changed some of its values again marks only those
     // that are still as it left them.
     QTest::newRow("Start chosen after Stop") << QStringList{"Start", "Stop", "Start gewählt"}
-                                             << QStringList{"Button1.Enabled false true → false", "Button2.Enabled true false → true"};
+                                             << QStringList{"Button1.Enabled false (nein) true (ja) → false (nein)",
+                                                            "Button2.Enabled true (ja) false (nein) → true (ja)"};
 }
 
 void EventViewTest::stateShowsEveryValueAndWhatTheEventChanged()
@@ -1082,7 +1135,7 @@ void EventViewTest::lightIsHeldThenFades()
         ++item;
     QCOMPARE(lights.advance(seen), QList<int>{item});
     QCOMPARE(lights.level(item), OutlineDrawing::levels);
-    QCOMPARE(lights.latest(), QStringLiteral("Image9"));
+    QCOMPARE(lights.latest(), QStringLiteral("Image9 – Huhn 9"));
     QCOMPARE(lights.advance(seen + after * qint64(1000000)).contains(item), level != OutlineDrawing::levels);
     QCOMPARE(lights.level(item), level);
     QCOMPARE(lights.nextChange(), next);
@@ -1123,19 +1176,16 @@ void EventViewTest::lightStaysWhileTheGameIsHeld()
 
 void EventViewTest::chickenLightsWhereItWasHit_data()
 {
-    // Milliseconds after the light was seen, and whether the drawing places the chicken
-    // where it was hit, or else where it is now.
+    // Milliseconds after the light was seen.
     QTest::addColumn<int>("after");
-    QTest::addColumn<bool>("whereHit");
-    QTest::newRow("lit") << 0 << true;
-    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1 << true;
-    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds << false;
+    QTest::newRow("lit") << 0;
+    QTest::newRow("fading") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds - 1;
+    QTest::newRow("out") << OutlineDrawing::holdMilliseconds + OutlineDrawing::fadeMilliseconds;
 }
 
 void EventViewTest::chickenLightsWhereItWasHit()
 {
     QFETCH(int, after);
-    QFETCH(bool, whereHit);
     EventSession session(*game);
     OutlineLights &lights = session.lights();
     const auto shown = [this] {
@@ -1144,11 +1194,15 @@ void EventViewTest::chickenLightsWhereItWasHit()
     int item = 0;
     while (session.drawing().items.at(item).name != QLatin1String("Image7"))
         ++item;
+    const QRectF stored = session.drawing().items.at(item).place;
     QCOMPARE(lights.place(item), shown());
     startAtFullSpeed();
     act("Tick");
     const QRectF hit = shown();
-    QVERIFY(hit != session.drawing().items.at(item).place);
+    QVERIFY(hit != stored);
+    // Until it raises an event, a chicken is drawn where the layout put it.
+    lights.advance(EventRecorder::sinceStart());
+    QCOMPARE(lights.place(item), stored);
     game->Image7->click();
     QCOMPARE(int(HitCount), 1);
     act("Tick");
@@ -1156,7 +1210,7 @@ void EventViewTest::chickenLightsWhereItWasHit()
     const qint64 seen = EventRecorder::sinceStart();
     QVERIFY(lights.advance(seen).contains(item));
     lights.advance(seen + after * qint64(1000000));
-    QCOMPARE(lights.place(item), whereHit ? hit : shown());
+    QCOMPARE(lights.place(item), hit);
     // A control that does not move stays where the layout put it.
     int button = 0;
     while (session.drawing().items.at(button).name != QLatin1String("Button1"))
@@ -1191,7 +1245,7 @@ void EventViewTest::outlineLightsTheControlWholeOnTheScreen()
     else
         clickOn(*game, qobject_cast<QWidget *>(raising));
     QTRY_VERIFY_WITH_TIMEOUT(!look.shown.isNull(), eventWait);
-    QCOMPARE(outline->latestLit(), control);
+    QCOMPARE(outline->latestLit().section(QStringLiteral(" – "), 0, 0), control);
     QCOMPARE(look.shown, look.drawn);
     // In the light's colour inside the box of the control that raised the event, and
     // not inside another's: a pixel far bluer than it is red, its line or its filling.

@@ -62,8 +62,6 @@ public:
     // The index among watchedValues() of the Left of the image that is the outline's
     // control (its Top's is the next); -1 for a control that is no image watched.
     int leftOf(int control) const { return imageLefts.value(control, -1); }
-    // One watched value as it is now.
-    qint32 valueNow(int index) const { return valueOf(valueList.at(index)); }
 
 private:
     static qint32 valueOf(const WatchedValue &watched);

@@ -3,6 +3,7 @@
 
 #include "eventsession.h"
 
+#include "tbitbtn.h"
 #include "tform.h"
 #include "ttimer.h"
 
@@ -14,13 +15,14 @@ EventSession::EventSession(const TForm &form)
     , controlState(layout)
     , wording(layout, controlState)
     , recording(layout, controlState)
-    , outlineDrawing(layout)
-    , outlineLights(outlineDrawing, recording, controlState)
+    , outlineDrawing(layout, wording)
+    , outlineLights(outlineDrawing, recording)
     , handlerCode(layout, controlState)
     , formState(layout, controlState, wording)
 {
     for (const LayoutOutline::Binding &binding : layout.bindings()) {
         Row row;
+        row.binding = int(rows.size());
         row.source = dynamic_cast<const EventSource *>(layout.controls().at(binding.control).object);
         row.event = binding.eventIndex;
         row.cells[Source] = wording.controlTitle(binding.control);
@@ -33,7 +35,29 @@ EventSession::EventSession(const TForm &form)
         const QObject *control = layout.controls().at(binding.control).object;
         playerBindings.append(binding.control != 0 && !qobject_cast<const TTimer *>(control));
     }
+    addClosingButtons();
     refresh();
+}
+
+// A button that closes the window runs no handler: the platform closes it. Its row says
+// so, for whoever looks for the handler of every button the window shows; it counts
+// nothing, as its one click ends the game.
+void EventSession::addClosingButtons()
+{
+    for (int control = 0; control < layout.controls().size(); ++control) {
+        const auto *button = qobject_cast<const TBitBtn *>(layout.controls().at(control).object);
+        if (!button || button->kind() != TBitBtn::bkClose)
+            continue;
+        Row row;
+        row.cells = {wording.controlTitle(control), QStringLiteral("OnClick"), closingHandler(), QStringLiteral("–"),
+                     QStringLiteral("–"), QStringLiteral("–")};
+        rows.append(row);
+    }
+}
+
+QString EventSession::closingHandler()
+{
+    return QStringLiteral("(keiner) – das Fenster wird geschlossen");
 }
 
 QString EventSession::columnTitle(int column)
@@ -65,7 +89,7 @@ void EventSession::close()
 {
     refreshes.stop();
     recording.resume();
-    heard.clear();
+    announcements.clear();
     heardUpTo = recording.written();
 }
 
@@ -75,9 +99,9 @@ EventRecorder::Batch EventSession::refresh(qint64 now)
     const EventRecorder::Batch batch = recording.takeNew();
     hearNewEntries();
     changed.clear();
-    for (int binding = 0; binding < rows.size(); ++binding) {
-        if (refreshRow(rows[binding], binding, now))
-            changed.append(binding);
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].binding >= 0 && refreshRow(rows[row], rows[row].binding, now))
+            changed.append(row);
     }
     refreshCode(now);
     return batch;
@@ -92,7 +116,7 @@ void EventSession::hold()
     recording.hold();
     hearNewEntries();
     if (!wasHeld)
-        hear(QStringLiteral("Angehalten."));
+        announcements.hear(QStringLiteral("Angehalten."));
     selectedRow = -1;
 }
 
@@ -100,7 +124,7 @@ void EventSession::resume()
 {
     if (recording.isHeld()) {
         hearNewEntries();
-        hear(QStringLiteral("Weiter."));
+        announcements.hear(QStringLiteral("Weiter."));
     }
     recording.resume();
     selectedRow = -1;
@@ -123,15 +147,16 @@ void EventSession::hearNewEntries()
     for (quint64 index = std::max(heardUpTo, recording.oldestKept()); index < recording.written(); ++index) {
         const EventRecorder::Entry &entry = recording.entry(index);
         // A change by hand is the class's own, as the player's events are.
-        const bool own = entry.byHand || playerBindings.at(entry.binding);
-        const QString said = entry.byHand
-            ? QStringLiteral("Von Hand: %1").arg(*entry.byHand)
-            : QStringLiteral("%1: %2").arg(wording.binding(entry.binding, entry.handler), wording.effect(entry.effect));
-        if (entry.stepped && !entry.byHand)
-            hear(QStringLiteral("Einzelschritt: %1").arg(said));
-        else if (own)
-            hear(said);
-        if (own) {
+        const bool byPlayer = entry.byHand || playerBindings.at(entry.binding);
+        // Worded only where it is told: the ticks of two fast timers write hundreds of
+        // entries between two refreshes.
+        if (entry.byHand) {
+            announcements.hear(QStringLiteral("Von Hand: %1").arg(*entry.byHand));
+        } else if (entry.stepped || byPlayer) {
+            const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding, entry.handler), wording.effect(entry.effect));
+            announcements.hear(entry.stepped ? QStringLiteral("Einzelschritt: %1").arg(said) : said);
+        }
+        if (byPlayer) {
             playerEntry = index;
             playerAt = entry.ended;
             playerCall = entry.number + entry.repeat - 1;
@@ -140,110 +165,134 @@ void EventSession::hearNewEntries()
     heardUpTo = recording.written();
 }
 
-void EventSession::hear(const QString &line)
-{
-    heard.append(line);
-    if (heard.size() > announcementsKept)
-        heard.removeFirst();
-}
-
-QStringList EventSession::takeAnnouncements(qint64 now)
-{
-    if (heard.isEmpty() || (toldAt >= 0 && now - toldAt < announcementMilliseconds * qint64(1000000)))
-        return QStringList();
-    toldAt = now;
-    return std::exchange(heard, QStringList());
-}
-
 void EventSession::select(int row)
 {
     selectedRow = row >= 0 && row < rows.size() ? row : -1;
     selectedAfter = playerCall;
 }
 
+EventSession::Call EventSession::callToShow(qint64 now) const
+{
+    const auto ran = [this](quint64 entryIndex) {
+        const EventRecorder::Entry &entry = recording.entry(entryIndex);
+        Call call{entry.binding, entry.number + entry.repeat - 1, entry.effect, QStringLiteral("Zuletzt ausgeführt"),
+                  entry.handler, entry.byHand};
+        if (entry.byHand) {
+            call.why = QStringLiteral("Von Hand");
+            // A change by hand ran no handler, a call by hand ran its binding's.
+            if (entry.binding < 0 || recording.latestNumber(entry.binding) != entry.number)
+                call.binding = call.handler = -1;
+        }
+        return call;
+    };
+    if (selectedRow >= 0) {
+        const int binding = rows.at(selectedRow).binding;
+        return {binding, recording.latestNumber(binding), recording.latestEffect(binding), QStringLiteral("Ausgewählt"),
+                recording.handlerOf(binding)};
+    }
+    if (recording.isHeld() && recording.nextWaiting() >= 0 && !changedByHandWhileHeld())
+        return {recording.nextWaiting(), 0, Effect(), QStringLiteral("Als Nächstes"), recording.handlerOf(recording.nextWaiting())};
+    if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
+        && recording.readable(playerEntry))
+        return ran(playerEntry);
+    if (recording.written() > 0)
+        return ran(recording.written() - 1);
+    return Call();
+}
+
 void EventSession::refreshCode(qint64 now)
 {
     if (playerCall > selectedAfter)
         selectedRow = -1;
-    int binding = -1;
-    int handler = -1;
-    quint64 number = 0;
-    quint64 entryNumber = 0;
-    Effect effect;
-    QString why;
-    const QString *byHand = nullptr;
-    const auto show = [&](quint64 entryIndex) {
-        const EventRecorder::Entry &entry = recording.entry(entryIndex);
-        entryNumber = entry.number + entry.repeat - 1;
-        effect = entry.effect;
-        byHand = entry.byHand;
-        why = entry.byHand ? QStringLiteral("Von Hand") : QStringLiteral("Zuletzt ausgeführt");
-        // A change by hand ran no handler, a call by hand ran its binding's.
-        if (!entry.byHand || (entry.binding >= 0 && recording.latestNumber(entry.binding) == entry.number)) {
-            binding = entry.binding;
-            handler = entry.handler;
-            number = entryNumber;
-        }
-    };
-    if (selectedRow >= 0) {
-        binding = selectedRow;
-        handler = recording.handlerOf(binding);
-        number = entryNumber = recording.latestNumber(binding);
-        effect = recording.latestEffect(binding);
-        why = QStringLiteral("Ausgewählt");
-    } else if (recording.isHeld() && recording.nextWaiting() >= 0 && !changedByHandWhileHeld()) {
-        binding = recording.nextWaiting();
-        handler = recording.handlerOf(binding);
-        why = QStringLiteral("Als Nächstes");
-    } else if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
-               && recording.readable(playerEntry)) {
-        show(playerEntry);
-    } else if (recording.written() > 0) {
-        show(recording.written() - 1);
+    if (selectedRow >= 0 && rows.at(selectedRow).binding < 0) {
+        showWithoutHandler(rows.at(selectedRow));
+        return;
     }
-    formState.refresh(effect, entryNumber == recording.latestCall());
+    const Call shown = callToShow(now);
+    formState.refresh(shown.effect, shown.number == recording.latestCall());
 
     QString newTitle = QStringLiteral("Noch kein Ereignis.");
-    if (binding >= 0) {
-        const LayoutOutline::Binding &bound = layout.bindings().at(binding);
-        newTitle = QStringLiteral("%1: %2 – %3 – %4").arg(why, wording.controlTitle(bound.control), bound.event, wording.handlerName(handler));
-    } else if (byHand) {
-        newTitle = QStringLiteral("%1: %2").arg(why, *byHand);
+    if (shown.binding >= 0) {
+        const LayoutOutline::Binding &bound = layout.bindings().at(shown.binding);
+        newTitle = QStringLiteral("%1: %2 – %3 – %4")
+                       .arg(shown.why, wording.controlTitle(bound.control), bound.event, wording.handlerName(shown.handler));
+    } else if (shown.byHand) {
+        newTitle = QStringLiteral("%1: %2").arg(shown.why, *shown.byHand);
     }
-    const bool newBinding = binding != shownBinding || handler != shownHandler || (binding < 0 && byHand != shownByHand);
+    const bool newBinding = shown.binding != shownBinding || shown.handler != shownHandler
+        || (shown.binding < 0 && shown.byHand != shownByHand);
     codeNew = codeNew || newTitle != title || newBinding;
     title = newTitle;
-    if (newBinding) {
-        const QString name = wording.handlerName(handler);
-        listing = binding < 0 ? HandlerCode::Listing() : handlerCode.listing(name);
-        if ((binding >= 0 || byHand) && listing.lines.isEmpty()) {
-            const QString missing = binding < 0
-                ? QStringLiteral("// Von Hand geändert, zwischen zwei Ereignissen: dabei lief kein Ereignisbehandler.")
-                : handler < 0 ? QStringLiteral("// An dieses Ereignis ist kein Ereignisbehandler gebunden.")
-                              : QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(name);
-            listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
-        }
-    }
-    shownBinding = binding;
-    shownHandler = handler;
-    shownByHand = byHand;
+    if (newBinding)
+        showListing(shown);
+    shownBinding = shown.binding;
+    shownHandler = shown.handler;
+    shownByHand = shown.byHand;
     // The lines lit are worked out anew only where the call shown changed otherwise than
     // the one before: a timer's ticks at 1 ms each move the same chickens.
-    if (newBinding || (number != 0) != (shownNumber != 0) || effect != shownEffect) {
-        QList<int> newLit;
-        QStringList newGlosses;
-        if (number) {
-            for (const HandlerCode::LitLine &line : handlerCode.changedLines(listing, effect)) {
-                newLit.append(line.line);
-                newGlosses.append(wording.gloss(line.values, effect));
-            }
-        }
-        codeNew = codeNew || newLit != lit || newGlosses != glosses;
-        lit = std::move(newLit);
-        glosses = std::move(newGlosses);
+    if (newBinding || (shown.number != 0) != (shownNumber != 0) || shown.effect != shownEffect)
+        showLitLines(shown);
+    shownNumber = shown.number;
+    shownEffect = shown.effect;
+}
+
+void EventSession::showListing(const Call &shown)
+{
+    const QString handler = wording.handlerName(shown.handler);
+    listing = shown.binding < 0 ? HandlerCode::Listing() : handlerCode.listing(handler);
+    if ((shown.binding >= 0 || shown.byHand) && listing.lines.isEmpty()) {
+        const QString missing = shown.binding < 0
+            ? QStringLiteral("// Von Hand geändert, zwischen zwei Ereignissen: dabei lief kein Ereignisbehandler.")
+            : shown.handler < 0 ? QStringLiteral("// An dieses Ereignis ist kein Ereignisbehandler gebunden.")
+                                : QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
+        listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
     }
-    shownNumber = number;
-    shownEffect = effect;
+}
+
+bool EventSession::changedByHandWhileHeld() const
+{
+    if (recording.written() == 0)
+        return false;
+    const EventRecorder::Entry &latest = recording.entry(recording.written() - 1);
+    return latest.byHand && latest.number > recording.heldAfter();
+}
+
+QString EventSession::handlerCell(int binding) const
+{
+    const QString now = wording.handlerName(recording.handlerOf(binding));
+    const QString &stored = layout.bindings().at(binding).handler;
+    return now == stored ? now : QStringLiteral("%1 (im Layout: %2)").arg(now, stored);
+}
+
+void EventSession::showLitLines(const Call &shown)
+{
+    QList<int> newLit;
+    QStringList newGlosses;
+    if (shown.number) {
+        for (const HandlerCode::LitLine &line : handlerCode.changedLines(listing, shown.effect)) {
+            newLit.append(line.line);
+            newGlosses.append(wording.gloss(line.values, shown.effect));
+        }
+    }
+    codeNew = codeNew || newLit != lit || newGlosses != glosses;
+    lit = std::move(newLit);
+    glosses = std::move(newGlosses);
+}
+
+void EventSession::showWithoutHandler(const Row &row)
+{
+    formState.refresh(Effect(), false);
+    const QString newTitle = QStringLiteral("Ausgewählt: %1 – %2").arg(row.cells[Source], row.cells[Event]);
+    codeNew = codeNew || newTitle != title || shownBinding != withoutHandler;
+    title = newTitle;
+    const QString said = QStringLiteral("// Ein Klick ruft keinen Ereignisbehandler auf: das Fenster wird geschlossen.");
+    listing = HandlerCode::Listing();
+    listing.lines.append({said, 0, HandlerCode::tokens(said)});
+    codeNew = codeNew || !lit.isEmpty();
+    lit.clear();
+    glosses.clear();
+    shownBinding = withoutHandler;
+    shownNumber = 0;
 }
 
 bool EventSession::refreshRow(Row &row, int binding, qint64 now)
@@ -288,21 +337,6 @@ QString EventSession::status() const
     if (next < 0)
         return QStringLiteral("Angehalten. Es wartet kein Ereignis; Einzelschritt führt das nächste aus.");
     return QStringLiteral("Angehalten. Nächstes Ereignis: %1").arg(wording.binding(next, recording.handlerOf(next)));
-}
-
-bool EventSession::changedByHandWhileHeld() const
-{
-    if (recording.written() == 0)
-        return false;
-    const EventRecorder::Entry &latest = recording.entry(recording.written() - 1);
-    return latest.byHand && latest.number > recording.heldAfter();
-}
-
-QString EventSession::handlerCell(int binding) const
-{
-    const QString now = wording.handlerName(recording.handlerOf(binding));
-    const QString &stored = layout.bindings().at(binding).handler;
-    return now == stored ? now : QStringLiteral("%1 (im Layout: %2)").arg(now, stored);
 }
 
 QString EventSession::dropped() const

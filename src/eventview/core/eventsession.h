@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "announcements.h"
 #include "controlstate.h"
 #include "eventrecorder.h"
 #include "eventwords.h"
@@ -50,6 +51,8 @@ public:
     OutlineLights &lights() { return outlineLights; }
 
     static QString columnTitle(int column);
+    // The handler cell of a button that closes the window, which runs none.
+    static QString closingHandler();
     int rowCount() const { return int(rows.size()); }
     QString cell(int row, int column) const { return rows.at(row).cells[column]; }
 
@@ -70,6 +73,7 @@ public:
     // game runs, the player's latest event for playerShownMilliseconds; else the one
     // that ran last.
     void select(int row);
+    // The row chosen, -1 where none is or the session let go of it.
     int selected() const { return selectedRow; }
     // "Zuletzt ausgeführt: Button1 – „… und Los geht's!!!“ – OnClick – Button1Click",
     // "Als Nächstes: …", "Ausgewählt: …".
@@ -99,15 +103,10 @@ public:
     void resume();
     void step();
 
-    // A screen reader is told something at most once in this time; what is heard
-    // meanwhile is told together then, its latest announcementsKept lines.
-    static constexpr int announcementMilliseconds = 1000;
-    static constexpr int announcementsKept = 5;
-    // What a screen reader is to be told now, oldest first, as one announcement; nothing
-    // where nothing was heard or the last announcement was too lately. Heard are the
+    // What a screen reader is to be told now, as Announcements::take says. Heard are the
     // player's own events as the refreshes read them (never a timer's ticks, nor the
     // form's own events), the holds, the steps with what they ran, and the resumes.
-    QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart());
+    QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart()) { return announcements.take(now); }
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
@@ -121,6 +120,8 @@ public:
 private:
     struct Row
     {
+        // Its binding in the layout, -1 for a row of a button without a handler.
+        int binding = -1;
         const EventSource *source = nullptr;
         int event = -1;
         quint64 latestShown = 0;
@@ -133,17 +134,33 @@ private:
         std::array<QString, Columns> cells;
     };
 
+    void addClosingButtons();
     bool refreshRow(Row &row, int binding, qint64 now);
+    void showWithoutHandler(const Row &row);
+    // A call whose code is shown: its binding (-1 for none), its number (0 for the one
+    // that runs next), what it changed, and why it is shown.
+    struct Call
+    {
+        int binding = -1;
+        quint64 number = 0;
+        Effect effect;
+        QString why;
+        // The handler that ran or runs next; and, for a change by hand, its words.
+        int handler = -1;
+        const QString *byHand = nullptr;
+    };
+    Call callToShow(qint64 now) const;
     // The handler shown and its lit lines, and the state as the call shown left it.
     void refreshCode(qint64 now);
+    void showListing(const Call &shown);
     // Whether the latest entry is a change by hand made since the game was held, which the
     // code shows before the event that waits.
     bool changedByHandWhileHeld() const;
     // The handler bound now, and the layout's where it was changed by hand.
     QString handlerCell(int binding) const;
+    void showLitLines(const Call &shown);
     // Hears the entries written since it last did, for takeAnnouncements.
     void hearNewEntries();
-    void hear(const QString &line);
 
     LayoutOutline layout;
     ControlState controlState;
@@ -158,8 +175,9 @@ private:
     QTimer refreshes;
 
     int selectedRow = -1;
-    // What the code shows: the binding, the call's number (0 for the next) and what it
-    // changed.
+    // What the code shows: the binding (withoutHandler for a row that has none), the
+    // call's number (0 for the next) and what it changed.
+    static constexpr int withoutHandler = -2;
     int shownBinding = -1;
     int shownHandler = -1;
     const QString *shownByHand = nullptr;
@@ -180,6 +198,5 @@ private:
     // By binding: whether the player raises it.
     QList<bool> playerBindings;
     quint64 heardUpTo = 0;
-    QStringList heard;
-    qint64 toldAt = -1;
+    Announcements announcements;
 };

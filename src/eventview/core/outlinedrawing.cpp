@@ -3,6 +3,7 @@
 
 #include "outlinedrawing.h"
 
+#include "eventwords.h"
 #include "layoutoutline.h"
 #include "timage.h"
 
@@ -12,10 +13,11 @@
 
 namespace {
 
-// The timers' boxes, in the form's pixels, large enough for their names when drawn small.
-constexpr qreal timerWidth = 240;
+// The timers' boxes, in the form's pixels, large enough for their names when drawn small
+// and far enough apart that two names never read as one ("Timer1Timer19").
+constexpr qreal timerWidth = 320;
 constexpr qreal timerHeight = 90;
-constexpr qreal timerGap = 24;
+constexpr qreal timerGap = 120;
 
 } // namespace
 
@@ -29,7 +31,7 @@ int OutlineDrawing::levelAfter(qint64 ago)
     return int((levels * (holdMilliseconds + fadeMilliseconds - ago) + fadeMilliseconds - 1) / fadeMilliseconds);
 }
 
-OutlineDrawing::OutlineDrawing(const LayoutOutline &outline)
+OutlineDrawing::OutlineDrawing(const LayoutOutline &outline, const EventWords &words)
 {
     const QSize client = outline.clientSize();
     qreal timerLeft = 0;
@@ -39,6 +41,7 @@ OutlineDrawing::OutlineDrawing(const LayoutOutline &outline)
         Item item;
         item.control = index;
         item.name = control.name;
+        item.title = words.controlTitle(index);
         item.isForm = index == 0;
         item.isTimer = control.place.isEmpty();
         if (item.isTimer) {
@@ -56,6 +59,7 @@ OutlineDrawing::OutlineDrawing(const LayoutOutline &outline)
         });
         if (parent != controls.cend())
             item.origin = QPointF(parent->place.topLeft());
+        item.moves = image != nullptr;
         items.append(item);
     }
     size = QSizeF(std::max<qreal>(client.width(), timerLeft), client.height() + timerGap + timerHeight);

@@ -10,6 +10,7 @@
 #include <QSizeF>
 #include <QString>
 
+class EventWords;
 class LayoutOutline;
 
 // The small drawing of a form in which the events view lights the control that raised
@@ -30,20 +31,27 @@ struct OutlineDrawing
     // The level of a light lit ago milliseconds ago: levels while held, 0 once faded.
     static int levelAfter(qint64 ago);
 
+    // A face writes an item's name within its box (OutlineLights::place), made smaller
+    // where it does not fit: the boxes of the timers and of the other controls that
+    // raise events, but the pictures, lie apart, so no two of their names run together;
+    // pictures overlap where the game shows them so.
     struct Item
     {
         // The control's index in the outline.
         int control = -1;
         QString name;
+        // As the class sees it: "Image7 – Huhn 7" (EventWords::controlTitle).
+        QString title;
         QRectF place;
-        // Where the control's Left and Top count from in the drawing, its parent's corner,
-        // for a control that moves.
+        // Whether the game moves it (a picture), and where its Left and Top count from in
+        // the drawing, its parent's corner.
+        bool moves = false;
         QPointF origin;
         bool isForm = false;
         bool isTimer = false;
     };
 
-    explicit OutlineDrawing(const LayoutOutline &outline);
+    OutlineDrawing(const LayoutOutline &outline, const EventWords &words);
 
     QList<Item> items;
     QSizeF size;

@@ -3,33 +3,20 @@
 
 #include "outlinelights.h"
 
-#include "controlstate.h"
 #include "eventrecorder.h"
 
 #include <algorithm>
 
-OutlineLights::OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder, const ControlState &controlState)
+OutlineLights::OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder)
     : drawing(drawing)
     , recorder(recorder)
-    , controlState(controlState)
     , lights(size_t(drawing.items.size()))
 {
     // What was raised before the view opened lights nothing.
     for (int item = 0; item < drawing.items.size(); ++item) {
         lights[size_t(item)].seen = recorder.latestRaised(drawing.items.at(item).control);
-        lights[size_t(item)].place = placeNow(item, false);
+        lights[size_t(item)].place = drawing.items.at(item).place;
     }
-}
-
-QRectF OutlineLights::placeNow(int item, bool lit) const
-{
-    const OutlineDrawing::Item &drawn = drawing.items.at(item);
-    const int left = controlState.leftOf(drawn.control);
-    if (left < 0)
-        return drawn.place;
-    const QPoint corner = lit ? recorder.latestRaisedAt(drawn.control)
-                              : QPoint(controlState.valueNow(left), controlState.valueNow(left + 1));
-    return QRectF(drawn.origin + QPointF(corner), drawn.place.size());
 }
 
 const QList<int> &OutlineLights::advance(qint64 now)
@@ -37,8 +24,10 @@ const QList<int> &OutlineLights::advance(qint64 now)
     changed.clear();
     changeDue = -1;
     for (int item = 0; item < drawing.items.size(); ++item) {
+        const OutlineDrawing::Item &drawn = drawing.items.at(item);
         Light &light = lights[size_t(item)];
-        const quint64 raised = recorder.latestRaised(drawing.items.at(item).control);
+        const quint64 raised = recorder.latestRaised(drawn.control);
+        QRectF place = light.place;
         if (raised != light.seen) {
             light.seen = raised;
             light.litAt = now;
@@ -46,6 +35,8 @@ const QList<int> &OutlineLights::advance(qint64 now)
                 latestNumber = raised;
                 latestItem = item;
             }
+            if (drawn.moves)
+                place = QRectF(drawn.origin + QPointF(recorder.latestRaisedAt(drawn.control)), drawn.place.size());
         }
         // While the game is held, what lit stays lit: the class sees where the event
         // came from for as long as it looks, and its light fades once the game goes on.
@@ -53,7 +44,6 @@ const QList<int> &OutlineLights::advance(qint64 now)
             light.litAt = now;
         const qint64 ago = light.litAt < 0 ? -1 : (now - light.litAt) / 1'000'000;
         const int level = ago < 0 ? 0 : OutlineDrawing::levelAfter(ago);
-        const QRectF place = placeNow(item, level > 0);
         if (level != light.level || place != light.place) {
             light.level = level;
             light.place = place;
@@ -69,5 +59,5 @@ const QList<int> &OutlineLights::advance(qint64 now)
 
 QString OutlineLights::latest() const
 {
-    return latestItem < 0 ? QStringLiteral("–") : drawing.items.at(latestItem).name;
+    return latestItem < 0 ? QStringLiteral("–") : drawing.items.at(latestItem).title;
 }

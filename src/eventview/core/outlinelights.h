@@ -10,7 +10,6 @@
 
 #include <vector>
 
-class ControlState;
 class EventRecorder;
 
 // Which controls of the drawing are lit, and how brightly, whoever draws them: a control
@@ -21,9 +20,8 @@ class EventRecorder;
 class OutlineLights
 {
 public:
-    // Lights drawing's items by the events recorder records, and places its images as
-    // controlState reads them; all must outlive it.
-    OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder, const ControlState &controlState);
+    // Lights drawing's items by the events recorder records; both must outlive it.
+    OutlineLights(const OutlineDrawing &drawing, const EventRecorder &recorder);
 
     // Takes in which controls raised an event since the last advance and brings each
     // light's level and each image's place to now (nanoseconds since the start); returns
@@ -32,11 +30,14 @@ public:
 
     // OutlineDrawing::levels at the brightest, 0 unlit.
     int level(int item) const { return lights[size_t(item)].level; }
-    // Where an item is drawn: an image lit where it was when it raised its event (a
-    // chicken clicked lights where the player hit it, however it jumped since), unlit
-    // where it is now; any other control where the layout put it.
+    // Where an item is drawn: an image where it was when it last raised an event (a
+    // chicken clicked lights where the player hit it, however it jumped since), and
+    // where the layout put it until it raises one; any other control where the layout
+    // put it. Drawn so, the drawing changes only when a control raises an event,
+    // however fast the game moves the pictures.
     QRectF place(int item) const { return lights[size_t(item)].place; }
-    // The name of the control that raised the latest event seen, "–" before any did.
+    // The control that raised the latest event seen, as the class sees it ("Image7 –
+    // Huhn 7"), "–" before any did.
     QString latest() const;
     // Milliseconds after the last advance until a level changes while no event comes: 0
     // while a light fades (advance again at the next frame), -1 where none will (none
@@ -52,11 +53,8 @@ private:
         QRectF place;
     };
 
-    QRectF placeNow(int item, bool lit) const;
-
     const OutlineDrawing &drawing;
     const EventRecorder &recorder;
-    const ControlState &controlState;
     std::vector<Light> lights;
     QList<int> changed;
     quint64 latestNumber = 0;

@@ -64,7 +64,8 @@ QString StateTable::valueText(int watched, qint32 value) const
     case ControlState::Kind::ImageVisible:
     case ControlState::Kind::WidgetEnabled:
     case ControlState::Kind::TimerEnabled:
-        return value ? QStringLiteral("true") : QStringLiteral("false");
+        // As the code writes it, and what it means, for whoever reads no C++.
+        return value ? QStringLiteral("true (ja)") : QStringLiteral("false (nein)");
     case ControlState::Kind::EditNumber:
         return value == ControlState::notANumber ? QStringLiteral("\"…\"") : QStringLiteral("\"%1\"").arg(value);
     default:

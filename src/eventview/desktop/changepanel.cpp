@@ -161,10 +161,16 @@ QWidget *ChangePanel::makeSetter()
 
 int ChangePanel::chosenBinding()
 {
-    const QModelIndex current = bindings->currentIndex();
-    if (!current.isValid())
-        report({false, QStringLiteral("Wählt zuerst eine Zeile in der Tabelle der Bindungen.")});
-    return current.isValid() ? current.row() : -1;
+    const int row = currentBinding();
+    if (row < 0)
+        report({false, QStringLiteral("Wählt zuerst eine Zeile mit einem Ereignisbehandler in der Tabelle der Bindungen.")});
+    return row;
+}
+
+int ChangePanel::currentBinding() const
+{
+    const QModelIndex current = bindings ? bindings->currentIndex() : QModelIndex();
+    return current.isValid() && current.row() < changes.outline().bindings().size() ? current.row() : -1;
 }
 
 void ChangePanel::report(const ProgramChanger::Outcome &outcome, const QString &lead)
@@ -194,10 +200,10 @@ void ChangePanel::refreshed()
 {
     if (!bindings)
         return;
-    const QModelIndex current = bindings->currentIndex();
-    callAction->setEnabled(current.isValid());
-    breakpoint->setEnabled(current.isValid());
-    breakpoint->setChecked(current.isValid() && session.recorder().hasBreakpoint(current.row()));
+    const int binding = currentBinding();
+    callAction->setEnabled(binding >= 0);
+    breakpoint->setEnabled(binding >= 0);
+    breakpoint->setChecked(binding >= 0 && session.recorder().hasBreakpoint(binding));
     undoAction->setEnabled(changes.canUndo());
     undoAllAction->setEnabled(changes.canUndo());
     const int chosen = setting->currentIndex();

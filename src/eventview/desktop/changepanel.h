@@ -58,6 +58,7 @@ private:
     void report(const ProgramChanger::Outcome &outcome, const QString &lead = QString());
     // The binding of the table's current row, -1 for none; where none, says so.
     int chosenBinding();
+    int currentBinding() const;
     void saveVariantAs();
     void openVariantFrom();
 

@@ -74,22 +74,29 @@ EditableBindings::EditableBindings(const EventSession &session, ProgramChanger &
 {
 }
 
+// The table's rows of bindings come first; a row after them (a button that closes the
+// window) has no binding to change.
+bool EditableBindings::isHandlerOfBinding(const QModelIndex &index) const
+{
+    return index.isValid() && index.column() == EventSession::Handler && index.row() < changer.outline().bindings().size();
+}
+
 Qt::ItemFlags EditableBindings::flags(const QModelIndex &index) const
 {
     const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    return index.column() == EventSession::Handler ? flags | Qt::ItemIsEditable : flags;
+    return isHandlerOfBinding(index) ? flags | Qt::ItemIsEditable : flags;
 }
 
 QVariant EditableBindings::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::EditRole && index.column() == EventSession::Handler)
+    if (role == Qt::EditRole && isHandlerOfBinding(index))
         return changer.handlerOf(index.row());
     return BindingModel::data(index, role);
 }
 
 bool EditableBindings::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || index.column() != EventSession::Handler)
+    if (role != Qt::EditRole || !isHandlerOfBinding(index))
         return false;
     const ProgramChanger::Outcome outcome = changer.bind(index.row(), value.toString());
     done(outcome);

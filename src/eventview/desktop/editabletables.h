@@ -48,6 +48,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 private:
+    bool isHandlerOfBinding(const QModelIndex &index) const;
+
     ProgramChanger &changer;
     ChangeDone done;
 };
