@@ -5,8 +5,8 @@
 # Builds the game and measures, on a private X server, the game at its fastest speed
 # against a bare window with a bare 1 ms timer and against the least a program does to
 # show the same (tickbench anchor), the game at that speed with its events view open
-# beside it, against the game alone and beside its goals, and the game at its default
-# speed:
+# beside it, against the game alone and beside its goals, the same with the view in its
+# layout for a class, and the game at its default speed:
 #   run.sh [--seconds N] [measure | soak]
 # each for N seconds (10 unless given). "soak" instead runs the game at 1 ms for ten
 # minutes (or N seconds) and prints its resident memory twenty times.
@@ -28,13 +28,17 @@ bash scripts/build.sh test -DZIELFELD_BUILD_BENCHMARK=ON -- --target tickbench >
 measure() {
     echo "${1:-10} seconds each on $(nproc) cores; the game's frames are those of its target field."
     local lines
-    lines=$(for mode in bare anchor game view idle; do build/bench/tickbench "$mode" "$@" 2>/dev/null; done)
+    lines=$(for mode in bare anchor game view class idle; do build/bench/tickbench "$mode" "$@" 2>/dev/null; done)
     echo "$lines"
-    # The events view beside the game alone: its ticks, frames and CPU against the goals.
-    awk '/^game  / { ticks = $3; cpu = $6 } /^game \+ view/ { viewTicks = $5; viewCpu = $8; frames = $10 }
-        END { if (ticks > 0 && cpu > 0)
-                  printf "game + view: ticks %.1f %% of the game'"'"'s (goal: at least 97 %%), frames %.1f/s (at least 58), " \
-                         "CPU %.2f times the game'"'"'s (at most 1.25)\n", 100 * viewTicks / ticks, frames, viewCpu / cpu }' <<<"$lines"
+    # The events view beside the game alone, in both layouts: its ticks, frames and CPU
+    # against the goals.
+    local shown
+    for shown in view class; do
+        awk -v shown="$shown" '/^game  / { ticks = $3; cpu = $6 } $1 == "game" && $2 == "+" && $3 == shown { viewTicks = $5; viewCpu = $8; frames = $10 }
+            END { if (ticks > 0 && cpu > 0)
+                      printf "game + %s: ticks %.1f %% of the game'"'"'s (goal: at least 97 %%), frames %.1f/s (at least 58), " \
+                             "CPU %.2f times the game'"'"'s (at most 1.25)\n", shown, 100 * viewTicks / ticks, frames, viewCpu / cpu }' <<<"$lines"
+    done
 }
 soak() {
     build/bench/tickbench soak "$@" 2>/dev/null

@@ -6,6 +6,7 @@
 // zielfeldBench):
 //   tickbench game [SECONDS]   the game window, speed bar at 1 ms, game running
 //   tickbench view [SECONDS]   the game as "game", with its events view open beside it
+//   tickbench class [SECONDS]  the same, the view in its layout for a class, zoomed
 //   tickbench idle [SECONDS]   the game window at its default speed, game running
 //   tickbench bare [SECONDS]   a bare window with a 1 ms timer and an empty handler
 //   tickbench anchor [SECONDS] the least a program does to show what the game shows
@@ -22,6 +23,8 @@
 #include "mainwindow.h"
 #include "tapplication.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QElapsedTimer>
@@ -133,6 +136,19 @@ void measure(QApplication &application, const char *name, const long &ticks, con
     });
 }
 
+// Turns the open events view to its layout for a class, as its button does; nothing where
+// no view is open (in a page, whose panel has no such button).
+void teach()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->isCheckable() && action->text() == QStringLiteral("P&räsentation"))
+                action->setChecked(true);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -180,9 +196,10 @@ int main(int argc, char *argv[])
         application.exec();
         return 0;
     }
-    const bool withView = std::strcmp(mode, "view") == 0;
+    const bool forClass = std::strcmp(mode, "class") == 0;
+    const bool withView = std::strcmp(mode, "view") == 0 || forClass;
     if (std::strcmp(mode, "game") != 0 && !withView && std::strcmp(mode, "idle") != 0 && std::strcmp(mode, "soak") != 0) {
-        std::fprintf(stderr, "usage: tickbench game|view|idle|bare|anchor|soak [SECONDS]\n");
+        std::fprintf(stderr, "usage: tickbench game|view|class|idle|bare|anchor|soak [SECONDS]\n");
         return 2;
     }
 
@@ -197,7 +214,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     const bool fastest = std::strcmp(mode, "game") == 0 || withView;
-    measure(application, withView ? "game + view" : mode, ticks, painted.frames, [fastest] {
+    measure(application, forClass ? "game + class" : withView ? "game + view" : mode, ticks, painted.frames, [fastest, forClass] {
+        if (forClass)
+            teach();
         if (fastest)
             Form1->ScrollBar1->setPosition(1);
         Form1->Button1->click();

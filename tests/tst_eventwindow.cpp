@@ -267,10 +267,22 @@ void EventWindowTest::presentingShowsTheMomentReadableFromTheBackRow()
     QTest::keyClick(&view, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(view.zoom(), ViewFacts::smallestZoom);
 
+    act(QStringLiteral("Start"));
+    view.refresh();
+    QLabel *changes = nullptr;
+    for (auto *label : view.findChildren<QLabel *>()) {
+        if (label->text().startsWith(QStringLiteral("Geändert: ")))
+            changes = label;
+    }
+    QVERIFY(changes);
+    QVERIFY(!changes->isVisible());
     view.setPresenting(true);
     QVERIFY(code->isVisible());
     QVERIFY(!table->isVisible());
     QVERIFY(!log->isVisible());
+    // What Start changed, in the words beside its lit lines.
+    QVERIFY(changes->isVisible());
+    QCOMPARE(changes->text(), QStringLiteral("Geändert: %1").arg(view.session().changedLineGlosses().join(QStringLiteral("; "))));
     // Capitals on the screen at least 21 pixels tall, or a sixtieth of its width.
     const qreal capitals = QFontMetricsF(code->font()).capHeight() * view.devicePixelRatioF();
     const int wanted = std::max(21, int(view.screen()->geometry().width() * view.devicePixelRatioF()) / 60);
@@ -278,6 +290,7 @@ void EventWindowTest::presentingShowsTheMomentReadableFromTheBackRow()
     view.setPresenting(false);
     QVERIFY(table->isVisible());
     QVERIFY(log->isVisible());
+    QVERIFY(!changes->isVisible());
 }
 
 void EventWindowTest::windowIsAWindowToAssistiveTechnology()
@@ -296,9 +309,11 @@ void EventWindowTest::holdIsAnnounced()
         if (label->accessibleDescription() == ViewFacts::regionDescription(ViewFacts::Region::Announcements))
             told = label;
     }
-    QVERIFY(told);
-    QVERIFY2(QAccessible::queryAccessibleInterface(told)->text(QAccessible::Name).startsWith(QStringLiteral("Angehalten")),
-             qPrintable(told->text()));
+    if (!told)
+        QFAIL("no line of what a screen reader is told");
+    QAccessibleInterface *line = QAccessible::queryAccessibleInterface(told);
+    QVERIFY(line);
+    QVERIFY2(line->text(QAccessible::Name).startsWith(QStringLiteral("Angehalten")), qPrintable(told->text()));
 }
 
 void EventWindowTest::placesKeepTheirName()
@@ -309,7 +324,8 @@ void EventWindowTest::placesKeepTheirName()
         if (!qobject_cast<CodeView *>(text))
             places = text;
     }
-    QVERIFY(places);
+    if (!places)
+        QFAIL("no text of the images' places");
     for (auto *box : view.findChildren<QCheckBox *>()) {
         if (box->text() == ViewFacts::label(ViewFacts::Label::ShowPlaces))
             box->setChecked(true);
@@ -319,7 +335,9 @@ void EventWindowTest::placesKeepTheirName()
     game->Timer1->setEnabled(false);
     view.refresh();
     QVERIFY(places->toPlainText().startsWith(QStringLiteral("Image1 (")));
-    QCOMPARE(QAccessible::queryAccessibleInterface(places)->text(QAccessible::Name), QStringLiteral("Positionen der Bilder"));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(places);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Positionen der Bilder"));
 }
 
 void EventWindowTest::drawingLooksOnlyWhileALightChanges()
@@ -354,11 +372,13 @@ void EventWindowTest::viewGoesBeforeTheControls()
     };
     QTRY_VERIFY_WITH_TIMEOUT(opened(), eventWait);
     int goneBeforeTheView = 0;
+    // Heard only while this test runs.
+    QObject listening;
     const QList<QObject *> controls = game->findChildren<QObject *>();
     for (QObject *control : controls) {
-        connect(control, &QObject::destroyed, this, [&view, &goneBeforeTheView] {
-            if (view)
-                ++goneBeforeTheView;
+        connect(control, &QObject::destroyed, &listening, [shown = &view, gone = &goneBeforeTheView] {
+            if (*shown)
+                ++*gone;
         });
     }
     // The view holds a click, which it lets run as it closes.

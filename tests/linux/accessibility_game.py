@@ -104,11 +104,13 @@ def main(program):
 
 
 def cell(table, source, column):
-    """The text of the table's cell in the row of source, under the column's title."""
+    """The text of the table's cell in the row of source, under the column's title. A
+    source is named with what the class sees of it: "Button1 – „… und Los geht's!!!“"."""
     grid = table.queryTable()
     titles = [grid.getColumnDescription(index) for index in range(grid.nColumns)]
     for row in range(grid.nRows):
-        if grid.getAccessibleAt(row, 0).name == source:
+        name = grid.getAccessibleAt(row, 0).name
+        if name == source or name.startswith(source + " – "):
             return grid.getAccessibleAt(row, titles.index(column)).name
     raise AssertionError(f"no row of {source} among {grid.nRows}, columns {titles}")
 

@@ -105,6 +105,8 @@ EventWindow::EventWindow(const TForm &form)
     makeZoomKeys();
     setZoom(ViewFacts::smallestZoom);
 
+    // The keys start in the code: in the table, the first key would choose its first row.
+    code->setFocus();
     eventSession.startRefreshes([this] { refresh(); });
     refresh();
 }
@@ -124,7 +126,7 @@ void EventWindow::makeButtons()
     auto *bar = addToolBar(ViewFacts::label(ViewFacts::Label::Title));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto add = [this, bar](ViewFacts::Label which) {
+    const auto add = [bar](ViewFacts::Label which) {
         QAction *action = bar->addAction(ViewFacts::label(which));
         // A tool bar's buttons take no mnemonic of their own.
         action->setShortcut(QKeySequence::mnemonic(action->text()));
@@ -333,6 +335,7 @@ void EventWindow::setPresenting(bool presentingNow)
         parts->widget(part)->setVisible(!presentingNow);
     if (presentingNow && zoomPercent < readableZoom())
         setZoom(readableZoom());
+    refreshMoment();
     refresh();
 }
 
@@ -409,17 +412,13 @@ void EventWindow::refreshCode()
     }
 }
 
-// What the call shown changed, and what waits, beside its code while presenting.
+// What the call shown changed, in the words beside its lit lines, which a narrow window
+// may leave out of sight, and what waits, below its code while presenting.
 void EventWindow::refreshMoment()
 {
     const bool shown = isPresenting();
-    QStringList changed;
-    const StateTable &formState = eventSession.stateTable();
-    for (int row = 0; shown && row < formState.rowCount(); ++row) {
-        if (formState.isChanged(row))
-            changed.append(QStringLiteral("%1: %2").arg(formState.cell(row, StateTable::Name), formState.cell(row, StateTable::Change)));
-    }
-    changes->setText(QStringLiteral("Geändert: %1").arg(changed.isEmpty() ? QStringLiteral("nichts") : changed.join(QStringLiteral(", "))));
+    const QStringList &glosses = eventSession.changedLineGlosses();
+    changes->setText(QStringLiteral("Geändert: %1").arg(glosses.isEmpty() ? QStringLiteral("nichts") : glosses.join(QStringLiteral("; "))));
     changes->setVisible(shown);
     QStringList waits;
     for (const int binding : eventSession.waitingBindings())
