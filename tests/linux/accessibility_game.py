@@ -124,7 +124,7 @@ def read_view(application):
     table = named(view, "Bindungen")
     wait_for("Start counted in the table", lambda: cell(table, "Button1", "Anzahl") == "1", 5)
     print("ok the events view reads, in German, its buttons and its table; Button1's row:",
-          cell(table, "Button1", "Behandler"), cell(table, "Button1", "Anzahl"), cell(table, "Button1", "Zuletzt"))
+          cell(table, "Button1", "Ereignisbehandler"), cell(table, "Button1", "Anzahl"), cell(table, "Button1", "Zuletzt"))
     status = named(view, "Läuft.")
     press(named(view, "Anhalten"))
     wait_for("the status held", lambda: status.name.startswith("Angehalten. Nächstes Ereignis: "), 5)
