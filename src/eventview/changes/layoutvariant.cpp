@@ -14,23 +14,68 @@ namespace LayoutVariant {
 
 namespace {
 
-// What a file changes of the layout as built, once every change is known to be one a
-// change by hand can make.
-struct Plan
-{
-    QList<QPair<int, QString>> values;
-    QList<QPair<int, QString>> bindings;
-};
-
 bool same(const LayoutTree::Member *first, const LayoutTree::Member *second)
 {
     return first && second && first->text == second->text && first->attributes == second->attributes;
 }
 
-// The words of why member, which the file gives as given (or leaves out), cannot be
-// taken in the running program; none where it can, in plan.
-QString planMember(const ProgramChanger &changer, const QString &control, const QString &name,
-                   const LayoutTree::Member *given, Plan &plan)
+// What a file changes of the layout as built, found object by object, each change one a
+// change by hand can make; or the place and the words of the first that is none.
+class Plan
+{
+public:
+    Plan(const ProgramChanger &changer, const LayoutTree &file, const LayoutTree &built)
+        : changer(changer), file(file), built(built)
+    {
+    }
+
+    // Why the file's object at index differs from the built one more than by hand, or none.
+    QString planObject(int index);
+
+    QList<QPair<int, QString>> values;
+    QList<QPair<int, QString>> bindings;
+    // Where the fault stands.
+    qint64 line = 0;
+
+private:
+    // The same for a member the file gives as given, or leaves out.
+    QString planMember(const QString &control, const QString &name, const LayoutTree::Member *given);
+
+    const ProgramChanger &changer;
+    const LayoutTree &file;
+    const LayoutTree &built;
+};
+
+QString Plan::planObject(int index)
+{
+    const LayoutTree::Object &given = file.objects().at(index);
+    line = given.line;
+    if (index >= built.objects().size())
+        return QStringLiteral("%1 gibt es im laufenden Spiel nicht").arg(quoted(given.name));
+    const LayoutTree::Object &running = built.objects().at(index);
+    if (given.kind != running.kind || given.name != running.name || given.children.size() != running.children.size())
+        return QStringLiteral("hier steht im laufenden Spiel %1 (%2), nicht %3 (%4)")
+            .arg(running.name, running.kind, quoted(given.name), quoted(given.kind));
+    QStringList names;
+    for (const LayoutTree::Member &member : given.members)
+        names.append(member.name);
+    for (const LayoutTree::Member &member : running.members) {
+        if (!names.contains(member.name))
+            names.append(member.name);
+    }
+    for (const QString &name : std::as_const(names)) {
+        const LayoutTree::Member *member = file.member(index, name);
+        if (same(member, built.member(index, name)))
+            continue;
+        line = member ? member->line : given.line;
+        QString fault = planMember(given.name, name, member);
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+QString Plan::planMember(const QString &control, const QString &name, const LayoutTree::Member *given)
 {
     const QString member = QStringLiteral("%1.%2").arg(control, name);
     const int binding = changer.bindingOf(member);
@@ -40,7 +85,7 @@ QString planMember(const ProgramChanger &changer, const QString &control, const 
             const QObject *form = changer.outline().controls().first().object;
             return QStringLiteral("%1: %2 hat keinen Handler %3").arg(member, form->metaObject()->className(), quoted(handler));
         }
-        plan.bindings.append({binding, handler});
+        bindings.append({binding, handler});
         return QString();
     }
     const int setting = changer.settingOf(member);
@@ -48,37 +93,11 @@ QString planMember(const ProgramChanger &changer, const QString &control, const 
         QString refusal = changer.refusal(setting, given->text);
         if (!refusal.isEmpty())
             return refusal;
-        plan.values.append({setting, given->text});
+        values.append({setting, given->text});
         return QString();
     }
     return QStringLiteral("%1 lässt sich im laufenden Spiel nicht ändern; mit diesem Layout startet das Spiel "
                           "so: zielfeld --layout DATEI").arg(member);
-}
-
-// Why the file's object differs from the built one more than by hand, or none.
-QString planObject(const ProgramChanger &changer, const LayoutTree::Object &file, const LayoutTree::Object &built,
-                   qint64 &line, Plan &plan, const LayoutTree &fileTree, const LayoutTree &builtTree, int index)
-{
-    line = file.line;
-    if (file.kind != built.kind || file.name != built.name || file.children.size() != built.children.size())
-        return QStringLiteral("hier steht im laufenden Spiel %1 (%2), nicht %3 (%4)").arg(built.name, built.kind, quoted(file.name), quoted(file.kind));
-    QStringList names;
-    for (const LayoutTree::Member &member : file.members)
-        names.append(member.name);
-    for (const LayoutTree::Member &member : built.members) {
-        if (!names.contains(member.name))
-            names.append(member.name);
-    }
-    for (const QString &name : std::as_const(names)) {
-        const LayoutTree::Member *given = fileTree.member(index, name);
-        if (same(given, builtTree.member(index, name)))
-            continue;
-        line = given ? given->line : file.line;
-        QString fault = planMember(changer, file.name, name, given, plan);
-        if (!fault.isEmpty())
-            return fault;
-    }
-    return QString();
 }
 
 } // namespace
@@ -114,14 +133,11 @@ ProgramChanger::Outcome open(ProgramChanger &changer, QIODevice &device, const Q
         return {false, QString::fromUtf8(error.what())};
     }
     const LayoutTree built = LayoutTree::read(changer.outline().text(), source);
-    Plan plan;
+    Plan plan(changer, file, built);
     for (int index = 0; index < file.objects().size(); ++index) {
-        qint64 line = file.objects().at(index).line;
-        QString fault = index < built.objects().size()
-            ? planObject(changer, file.objects().at(index), built.objects().at(index), line, plan, file, built, index)
-            : QStringLiteral("%1 gibt es im laufenden Spiel nicht").arg(quoted(file.objects().at(index).name));
+        const QString fault = plan.planObject(index);
         if (!fault.isEmpty())
-            return {false, QStringLiteral("%1, Zeile %2: %3").arg(source).arg(line).arg(fault)};
+            return {false, QStringLiteral("%1, Zeile %2: %3").arg(source).arg(plan.line).arg(fault)};
     }
     if (file.objects().size() < built.objects().size())
         return {false, QStringLiteral("%1: %2 fehlt").arg(source, built.objects().at(file.objects().size()).name)};

@@ -21,8 +21,9 @@ class LayoutOutline;
 // event had fired, a breakpoint that holds the program before a handler runs. Each
 // change goes through the door the program's own changes use: made between two events,
 // by the same setter a handler's assignment calls, written as an event of its own ("von
-// Hand"), and kept so that it can be taken back, latest first. It knows no widget: a
-// face calls it with names and texts and shows the German words it answers.
+// Hand"), and kept so that it can be taken back, latest first. A handler called by hand
+// is an event of the program's, whose effects stay as any event's do. It knows no
+// widget: a face calls it with names and texts and shows the German words it answers.
 class ProgramChanger
 {
 public:
