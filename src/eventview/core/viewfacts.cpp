@@ -28,7 +28,7 @@ QString label(Label which)
     case Label::Unselect:
         return QStringLiteral("Auswahl a&ufheben");
     case Label::ShowOrigin:
-        return QStringLiteral("&Herkunft zeigen");
+        return QStringLiteral("&Fensterskizze zeigen");
     case Label::ShowPlaces:
         return QStringLiteral("&Positionen der Bilder zeigen");
     case Label::ZoomIn:
