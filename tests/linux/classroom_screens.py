@@ -112,9 +112,9 @@ def main(program, layout, managed, readable):
         field = (x + field_x, y + field_y, field_width, field_height)
         checks.check(overlap(field, view_frame) == 0, f"{where} the view covers none of the field",
                      f"the view at {view_frame}, the field at {field}")
-        gx, gy, gw, gh = game_frame
-        checks.check(gx >= 0 and gy >= 0 and gx + gw <= width and gy + gh <= height,
-                     f"{where} the game is whole on the screen", f"at {game_frame}")
+        for name, (wx, wy, ww, wh) in (("game", game_frame), ("view", view_frame)):
+            checks.check(wx >= 0 and wy >= 0 and wx + ww <= width and wy + wh <= height,
+                         f"{where} the {name} is whole on the screen", f"at {(wx, wy, ww, wh)}")
         if not readable:
             return checks.failures
         start_x, start_y = places.start

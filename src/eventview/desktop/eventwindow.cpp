@@ -102,7 +102,6 @@ EventWindow::EventWindow(const TForm &form)
     // Smaller than its parts where the screen leaves it no more room beside the game.
     QMainWindow::layout()->setSizeConstraint(QLayout::SetNoConstraint);
     makeButtons();
-    makeZoomKeys();
     setZoom(ViewFacts::smallestZoom);
 
     // The keys start in the code: in the table, the first key would choose its first row.
@@ -170,21 +169,13 @@ void EventWindow::makeButtons()
     connect(save, &QAction::triggered, this, &EventWindow::saveLogAs);
     connect(showOrigin, &QAction::toggled, this, [this](bool shown) { origin->setVisible(shown); });
     connect(presenting, &QAction::toggled, this, &EventWindow::setPresenting);
+    // And Ctrl+Plus, Ctrl+Minus and Ctrl+0, as a browser zooms.
+    smaller->setShortcuts({smaller->shortcut(), QKeySequence::ZoomOut});
+    larger->setShortcuts({larger->shortcut(), QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    auto *unzoomed = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
     connect(smaller, &QAction::triggered, this, [this] { setZoom(zoomPercent - ViewFacts::zoomStep); });
     connect(larger, &QAction::triggered, this, [this] { setZoom(zoomPercent + ViewFacts::zoomStep); });
-}
-
-// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as a browser zooms.
-void EventWindow::makeZoomKeys()
-{
-    const auto key = [this](const QKeySequence &keys, int percent) {
-        auto *shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, [this, percent] { setZoom(percent < 0 ? zoomPercent - ViewFacts::zoomStep : percent > 0 ? zoomPercent + ViewFacts::zoomStep : ViewFacts::smallestZoom); });
-    };
-    key(QKeySequence::ZoomIn, 1);
-    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), 1);
-    key(QKeySequence::ZoomOut, -1);
-    key(QKeySequence(Qt::CTRL | Qt::Key_0), 0);
+    connect(unzoomed, &QShortcut::activated, this, [this] { setZoom(ViewFacts::smallestZoom); });
 }
 
 QWidget *EventWindow::makeTable()

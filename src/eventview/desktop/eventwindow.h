@@ -67,7 +67,6 @@ private:
     QWidget *makeCode();
     QWidget *makeOriginAndState();
     QWidget *makeLog();
-    void makeZoomKeys();
     void saveLogAs();
     void refreshCode();
     void refreshLog();
