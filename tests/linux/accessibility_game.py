@@ -119,7 +119,7 @@ def read_view(application):
     view = wait_for("the events view", lambda: next(
         (application.getChildAtIndex(index) for index in range(application.childCount)
          if application.getChildAtIndex(index).name == "Ereignisse – Zielfeld"), None))
-    for name in ("Anhalten", "Weiter", "Einzelschritt", "Protokoll speichern …", "Herkunft zeigen"):
+    for name in ("Anhalten", "Weiter", "Einzelschritt", "Protokoll speichern …", "Fensterskizze zeigen"):
         named(view, name)
     table = named(view, "Bindungen")
     wait_for("Start counted in the table", lambda: cell(table, "Button1", "Anzahl") == "1", 5)
