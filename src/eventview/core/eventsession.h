@@ -107,6 +107,9 @@ public:
     // player's own events as the refreshes read them (never a timer's ticks, nor the
     // form's own events), the holds, the steps with what they ran, and the resumes.
     QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart()) { return announcements.take(now); }
+    // Has a screen reader told what a change by hand answered where it wrote no entry of
+    // its own (a value refused); what it changed is heard with its entry.
+    void tell(const QString &answer) { announcements.hear(answer); }
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
