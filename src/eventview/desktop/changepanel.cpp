@@ -37,6 +37,8 @@ ChangePanel::ChangePanel(EventSession &session, std::function<void()> refresh, Q
     said = new QLabel(QStringLiteral("Von Hand ändern: Wert in „Zustand“ eintippen, Behandler in „Bindungen“ wählen."));
     said->setWordWrap(true);
     said->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Named once: what it says is told by the window's announcements, once.
+    said->setAccessibleName(QStringLiteral("Antwort auf die Änderung von Hand"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(makeButtons());
@@ -67,6 +69,7 @@ void ChangePanel::attach(QTableView *bindingsView, QTableView *stateView)
     bindings->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     stateView->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     connect(bindings->selectionModel(), &QItemSelectionModel::currentChanged, this, &ChangePanel::refreshed);
+    connect(bindings->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ChangePanel::refreshed);
     refreshed();
 }
 
@@ -167,9 +170,13 @@ int ChangePanel::chosenBinding()
     return row;
 }
 
+// The row chosen, as a screen reader chooses one too, else the one the keys stand on.
 int ChangePanel::currentBinding() const
 {
-    const QModelIndex current = bindings ? bindings->currentIndex() : QModelIndex();
+    if (!bindings)
+        return -1;
+    const QModelIndexList chosen = bindings->selectionModel()->selectedRows();
+    const QModelIndex current = chosen.isEmpty() ? bindings->currentIndex() : chosen.first();
     return current.isValid() && current.row() < changes.outline().bindings().size() ? current.row() : -1;
 }
 
@@ -188,6 +195,8 @@ void ChangePanel::report(const ProgramChanger::Outcome &outcome, const QString &
     }
     seen = end;
     said->setText(lead + (outcome.made && byHand.size() == 1 ? QStringLiteral("Von Hand: %1").arg(byHand.first()) : outcome.words));
+    if (byHand.isEmpty())
+        session.tell(said->text());
     refreshed();
 }
 
