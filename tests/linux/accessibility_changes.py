@@ -4,9 +4,10 @@
 
 """Changes the running game by hand through the desktop's accessibility bus, as a screen
 reader's user would: opens the events view's panel of changes by hand, chooses Start's
-row of bindings and calls its handler, types a value, and one out of bounds; each change
-is told once, with what it did, and the refusal once, with the range allowed; the game
-shows what the call did.
+row of bindings and calls its handler, types a value and takes it back by its button, in
+sight in a window as narrow as the room beside the game, and types a value out of
+bounds; each change is told once, with what it did, and the refusal once, with the range
+allowed; the game shows what the call did.
 
 Usage: accessibility_changes.py PROGRAM (on an X server and a session whose
 accessibility bus comes up when this script first asks for it)."""
@@ -135,6 +136,12 @@ def play(application):
     set_value(view, "50")
     line = told.once("the value set by hand told", "Von Hand: Image1.Left = 50")
     print(f"ok a value typed and set, told once: \"{line}\"")
+    undo = named(view, "Rückgängig")
+    assert undo.getState().contains(pyatspi.STATE_SHOWING), "Rückgängig is out of sight"
+    press(undo)
+    # Back to where the chicken was before the change, which the running game's ticks chose.
+    line = told.once("the change taken back told", "Von Hand: Rückgängig: Image1.Left = ")
+    print(f"ok the change taken back by its button, told once: \"{line}\"")
     set_value(view, "40000")
     line = told.once("the refusal told", "Image1.Left: 40000 ist zu groß")
     assert "von -32767 bis 32767" in line, line

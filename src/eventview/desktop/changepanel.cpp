@@ -73,25 +73,37 @@ void ChangePanel::attach(QTableView *bindingsView, QTableView *stateView)
     refreshed();
 }
 
-// A tool bar, as the window's own: in a narrow window, what does not fit goes into its
-// menu at the end.
+// Tool bars, as the window's own, three rows of them, so that each button is in sight
+// in a window as narrow as the room beside the game; only at a large zoom does what does
+// not fit go into a row's menu at its end.
 QWidget *ChangePanel::makeButtons()
 {
-    auto *bar = new QToolBar;
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    const auto add = [bar](const QString &text) {
+    auto *buttons = new QWidget;
+    auto *rows = new QVBoxLayout(buttons);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    QToolBar *bar = nullptr;
+    const auto newRow = [rows, &bar] {
+        bar = new QToolBar;
+        bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        rows->addWidget(bar);
+    };
+    const auto add = [&bar](const QString &text) {
         QAction *action = bar->addAction(text);
         // A tool bar's buttons take no mnemonic of their own.
         action->setShortcut(QKeySequence::mnemonic(text));
         return action;
     };
+    newRow();
     callAction = add(QStringLiteral("&Jetzt aufrufen"));
     breakpoint = add(QStringLiteral("Ha&ltepunkt"));
     breakpoint->setCheckable(true);
+    QAction *experiments = add(QStringLiteral("&Versuche"));
+    QToolBar *experimentsBar = bar;
+    newRow();
     undoAction = add(QStringLiteral("R&ückgängig"));
     undoAllAction = add(QStringLiteral("Alle Änderungen &zurücknehmen"));
-    QAction *experiments = add(QStringLiteral("&Versuche"));
-    auto *menu = new QMenu(bar);
+    auto *menu = new QMenu(experimentsBar);
     for (const Experiment &experiment : Experiment::all()) {
         // The experiments live as long as the program.
         const Experiment *tried = &experiment;
@@ -100,11 +112,12 @@ QWidget *ChangePanel::makeButtons()
         });
     }
     experiments->setMenu(menu);
-    if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(experiments)))
+    if (auto *button = qobject_cast<QToolButton *>(experimentsBar->widgetForAction(experiments)))
         button->setPopupMode(QToolButton::InstantPopup);
-    connect(experiments, &QAction::triggered, menu, [menu, bar, experiments] {
-        menu->popup(bar->mapToGlobal(bar->actionGeometry(experiments).bottomLeft()));
+    connect(experiments, &QAction::triggered, menu, [menu, experimentsBar, experiments] {
+        menu->popup(experimentsBar->mapToGlobal(experimentsBar->actionGeometry(experiments).bottomLeft()));
     });
+    newRow();
     QAction *save = add(QStringLiteral("Als Layout spei&chern …"));
     QAction *open = add(QStringLiteral("Layout ö&ffnen …"));
 
@@ -123,7 +136,7 @@ QWidget *ChangePanel::makeButtons()
     connect(undoAllAction, &QAction::triggered, this, [this] { report(changes.undoAll()); });
     connect(save, &QAction::triggered, this, &ChangePanel::saveVariantAs);
     connect(open, &QAction::triggered, this, &ChangePanel::openVariantFrom);
-    return bar;
+    return buttons;
 }
 
 // Any value by name, the images' places too, which the state shows together.
