@@ -73,7 +73,7 @@ void ChangePanel::attach(QTableView *bindingsView, QTableView *stateView)
     refreshed();
 }
 
-// Tool bars, as the window's own, three rows of them, so that each button is in sight
+// Tool bars, as the window's own, in rows of one or two buttons, so that each is in sight
 // in a window as narrow as the room beside the game; only at a large zoom does what does
 // not fit go into a row's menu at its end.
 QWidget *ChangePanel::makeButtons()
@@ -98,10 +98,11 @@ QWidget *ChangePanel::makeButtons()
     callAction = add(QStringLiteral("&Jetzt aufrufen"));
     breakpoint = add(QStringLiteral("Ha&ltepunkt"));
     breakpoint->setCheckable(true);
+    newRow();
     QAction *experiments = add(QStringLiteral("&Versuche"));
     QToolBar *experimentsBar = bar;
-    newRow();
     undoAction = add(QStringLiteral("R&ückgängig"));
+    newRow();
     undoAllAction = add(QStringLiteral("Alle Änderungen &zurücknehmen"));
     auto *menu = new QMenu(experimentsBar);
     for (const Experiment &experiment : Experiment::all()) {
@@ -119,6 +120,7 @@ QWidget *ChangePanel::makeButtons()
     });
     newRow();
     QAction *save = add(QStringLiteral("Als Layout spei&chern …"));
+    newRow();
     QAction *open = add(QStringLiteral("Layout ö&ffnen …"));
 
     connect(callAction, &QAction::triggered, this, [this] {
