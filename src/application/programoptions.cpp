@@ -37,13 +37,17 @@ Choice read(int argc, char **argv, const char *version)
     const QCommandLineOption events(QStringLiteral("ereignisse"),
                                     QStringLiteral("Zeigt neben dem Spiel jedes Ereignis, wie es eintritt (auch F12)."));
     parser.addOption(events);
+    const QCommandLineOption layout(QStringLiteral("layout"),
+                                    QStringLiteral("Baut das Spiel aus dem Layout in DATEI, etwa einem in der Ereignisansicht gespeicherten."),
+                                    QStringLiteral("DATEI"));
+    parser.addOption(layout);
     // Whatever else the command line holds, Qt's options among it, changes nothing.
     parser.parse(application.arguments());
     if (parser.isSet(help))
         parser.showHelp(0);
     if (parser.isSet(versionOption))
         parser.showVersion();
-    return {std::nullopt, parser.isSet(events)};
+    return {std::nullopt, parser.isSet(events), parser.value(layout)};
 }
 
 } // namespace ProgramOptions

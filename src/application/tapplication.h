@@ -36,13 +36,14 @@ public:
     void setDesktopId(const QString &id);
     void setIcon(const QString &source);
 
-    // Creates a form of class Form and keeps it in reference. A layout that cannot be
-    // read is reported, and the application then ends without running.
+    // Creates a form of class Form, from its stored layout or the one in layoutFile, and
+    // keeps it in reference. A layout that cannot be read is reported, and the
+    // application then ends without running.
     template <class Form>
-    void CreateForm(Form *&reference)
+    void CreateForm(Form *&reference, const QString &layoutFile = QString())
     {
         try {
-            std::unique_ptr<Form> form = createForm<Form>();
+            std::unique_ptr<Form> form = createForm<Form>(layoutFile);
             reference = form.get();
             forms.push_back(std::move(form));
         } catch (const LayoutError &error) {

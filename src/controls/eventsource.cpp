@@ -20,8 +20,13 @@ EventObserver *observer = nullptr;
 
 bool EventCall::deliver() const
 {
+    return source->raisesEvents() && run();
+}
+
+bool EventCall::run() const
+{
     auto handler = source->handlers.find(event);
-    if (handler == source->handlers.end() || !source->raisesEvents())
+    if (handler == source->handlers.end())
         return false;
     source->runHandler(*handler, sender);
     sender->metaObject()->method(event).invoke(sender, Qt::DirectConnection, Q_ARG(QObject*, sender));
@@ -45,12 +50,21 @@ EventObserver *EventSource::currentObserver()
 
 void EventSource::bindEvent(const QMetaMethod &event, QObject *receiver, const QMetaMethod &handler)
 {
-    handlers.insert(event.methodIndex(), {receiver, handler, 0});
+    const int index = event.methodIndex();
+    const quint64 calls = handlers.contains(index) ? handlers.value(index).calls : unboundCalls.take(index);
+    handlers.insert(index, {receiver, handler, calls});
+}
+
+void EventSource::unbindEvent(int event)
+{
+    if (handlers.contains(event))
+        unboundCalls.insert(event, handlers.take(event).calls);
 }
 
 quint64 EventSource::callCount(int event) const
 {
-    return handlers.value(event).calls;
+    const auto handler = handlers.constFind(event);
+    return handler != handlers.cend() ? handler->calls : unboundCalls.value(event);
 }
 
 bool EventSource::callHandler(const QMetaMethod &event, QObject *sender) noexcept

@@ -25,6 +25,9 @@ struct EventCall
     // event's signal; for a call an observer kept, where the control still raises
     // events (eventsource.h, raisesEvents): false, and nothing done, where it does not.
     bool deliver() const;
+    // The same whether the control raises events now or not, for a call made by hand:
+    // false, and nothing done, only where no handler is bound.
+    bool run() const;
 };
 
 // Watches every bound event of every control, and may hold it: the one way in for a
@@ -63,11 +66,16 @@ public:
 
     // Binds event to the handler slot of receiver, in place of any handler it had.
     void bindEvent(const QMetaMethod &event, QObject *receiver, const QMetaMethod &handler);
-    // How often the handler bound to event (a signal's method index) has run, since the
-    // program started.
+    // Takes the handler from event (a signal's method index): from now on the control
+    // raises it as one that has none.
+    void unbindEvent(int event);
+    // How often a handler bound to event (a signal's method index) has run, since the
+    // program started, whichever handlers were bound to it.
     quint64 callCount(int event) const;
     // Whether a handler is bound to event (a signal's method index).
     bool isBound(int event) const { return handlers.contains(event); }
+    // The handler bound to event, an invalid method where none is.
+    QMetaMethod boundHandler(int event) const { return handlers.value(event).method; }
     // Whether the control raises events now: a control that cannot be clicked or a timer
     // that is off raises none. A call kept by an observer is dropped where it does not.
     virtual bool raisesEvents() const { return true; }
@@ -100,4 +108,7 @@ private:
     void runHandler(Handler &handler, QObject *sender) noexcept;
 
     QHash<int, Handler> handlers;
+    // The calls of events whose handler was taken, kept apart so that raising an event
+    // costs what it did.
+    QHash<int, quint64> unboundCalls;
 };

@@ -28,11 +28,12 @@ class TForm : public QWidget, public EventSource
     Q_PROPERTY(int TextHeight MEMBER textHeight)
 
 public:
-    // A variable of the form's unit its handlers keep state in, besides its controls.
+    // A variable of the form's unit its handlers keep state in, besides its controls,
+    // which a view of the running program may also set by hand.
     struct Variable
     {
         QString name;
-        const quint8 *value = nullptr;
+        quint8 *value = nullptr;
     };
 
     // Called once the whole layout has been read and bound: raises OnCreate.

@@ -21,6 +21,14 @@ void loadLayout(TForm &form)
     loadLayout(form, file, file.fileName());
 }
 
+void loadLayoutFile(TForm &form, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LayoutError(QStringLiteral("Das Layout %1 lässt sich nicht öffnen: %2").arg(path, file.errorString()));
+    loadLayout(form, file, path);
+}
+
 void openStoredLayout(const TForm &form, QFile &file)
 {
     file.setFileName(QStringLiteral(":/layouts/%1.xml").arg(form.metaObject()->className()));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -46,6 +47,8 @@ public:
     const QList<Control> &controls() const { return controlList; }
     const QList<Binding> &bindings() const { return bindingList; }
     QSize clientSize() const { return controlList.isEmpty() ? QSize() : controlList.first().place.size(); }
+    // The layout as it was read, for whoever writes a variant of it.
+    const QByteArray &text() const { return layoutText; }
 
 private:
     friend class LayoutReader;
@@ -55,4 +58,5 @@ private:
 
     QList<Control> controlList;
     QList<Binding> bindingList;
+    QByteArray layoutText;
 };

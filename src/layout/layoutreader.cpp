@@ -119,6 +119,7 @@ void LayoutReader::read(QIODevice &device, const QString &sourceName)
     resolveReferences();
     bindEvents();
     setTabOrder();
+    outline.layoutText = xml.text();
     LayoutOutline::keep(*form, std::move(outline));
 }
 

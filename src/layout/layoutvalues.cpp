@@ -125,6 +125,12 @@ TPicture readPicture(const QXmlStreamAttributes &attributes)
 
 } // namespace
 
+std::pair<int, int> integerBounds(const char *property)
+{
+    const Range &range = rangeOf(property);
+    return {range.lowest, range.highest};
+}
+
 bool isGivenByAttributes(const QMetaProperty &property)
 {
     return property.metaType() == QMetaType::fromType<TFont>() || property.metaType() == QMetaType::fromType<TPicture>();

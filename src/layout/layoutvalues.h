@@ -9,6 +9,7 @@
 #include <QXmlStreamAttributes>
 
 #include <initializer_list>
+#include <utility>
 
 // What the values of a stored layout mean. A value is the text of its property's
 // element, or, for a font or a picture, the attributes of an empty element. Only values
@@ -17,6 +18,9 @@
 // milliseconds from 0, a font is 1 to 256 pixels high, and a picture is one of the
 // program's own, embedded under ":/assets/".
 // Each function throws LayoutError naming the value it cannot take.
+
+// The lowest and the highest value an integer property of that name takes.
+std::pair<int, int> integerBounds(const char *property);
 
 // Whether property takes its value from attributes rather than from text.
 bool isGivenByAttributes(const QMetaProperty &property);

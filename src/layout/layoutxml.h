@@ -38,6 +38,8 @@ public:
     QString name() const { return reader.qualifiedName().toString(); }
     QXmlStreamAttributes attributes() const { return reader.attributes(); }
     qint64 line() const { return badLine > 0 ? badLine : reader.lineNumber(); }
+    // The layout's bytes, once open has read them.
+    const QByteArray &text() const { return bytes; }
 
 private:
     void readBytes(QIODevice &device);

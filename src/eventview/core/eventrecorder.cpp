@@ -21,6 +21,8 @@ const std::chrono::steady_clock::time_point programStart = std::chrono::steady_c
 
 EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &controlState)
     : controlState(controlState)
+    , handlers(outline.bindings().size(), -1)
+    , breakpoints(outline.bindings().size(), false)
     , ring(kept + headroom)
     , latest(outline.bindings().size())
     , raised(outline.controls().size())
@@ -30,12 +32,15 @@ EventRecorder::EventRecorder(const LayoutOutline &outline, const ControlState &c
     for (int index = 0; index < list.size(); ++index) {
         const LayoutOutline::Binding &binding = list.at(index);
         QObject *object = outline.controls().at(binding.control).object;
-        const auto *source = dynamic_cast<const EventSource *>(object);
+        auto *source = dynamic_cast<EventSource *>(object);
         bindings.insert({source, binding.eventIndex}, index);
+        calls.push_back({source, object, binding.eventIndex});
         bindingControl.append(binding.control);
         bindingTicks.append(qobject_cast<TTimer *>(object) != nullptr);
-        if (source)
+        if (source) {
             callsCounted += source->callCount(binding.eventIndex);
+            handlers[size_t(index)] = source->boundHandler(binding.eventIndex).methodIndex();
+        }
     }
     // Room enough for a click on every control and the ticks of every timer; more only
     // where a player drags the speed bar while the game is held.
@@ -64,6 +69,8 @@ int EventRecorder::bindingOf(const EventCall &call) const
 bool EventRecorder::beforeHandler(const EventCall &call)
 {
     const int binding = bindingOf(call);
+    if (anyBreakpoint && !held && binding >= 0 && breakpoints[size_t(binding)])
+        hold();
     if (held && !stepping && binding >= 0) {
         wait(call, binding);
         return false;
@@ -87,41 +94,43 @@ void EventRecorder::begin()
     ++depth;
 }
 
-void EventRecorder::finish(int binding)
+void EventRecorder::finish(int binding, const QString *byHand)
 {
     // A watch installed while a handler ran saw no beginning.
     if (depth == 0)
         return;
     --depth;
-    if (depth >= deepest || binding < 0)
-        return;
-    const int control = bindingControl[binding];
-    if (const int left = controlState.leftOf(control); left >= 0)
-        raisedAt[size_t(control)] = QPoint(before[depth][left], before[depth][left + 1]);
-    Effect effect;
-    controlState.read(after);
-    controlState.compare(before[depth], after, effect);
-    append(binding, effect, startedAt[depth], sinceStart());
+    if (depth < deepest && binding >= 0) {
+        const int control = bindingControl[binding];
+        if (const int left = controlState.leftOf(control); left >= 0)
+            raisedAt[size_t(control)] = QPoint(before[depth][left], before[depth][left + 1]);
+        Effect effect;
+        controlState.read(after);
+        controlState.compare(before[depth], after, effect);
+        append(binding, effect, startedAt[depth], sinceStart(), byHand);
+    }
+    if (depth == 0 && !pendingByHand.empty())
+        runBetweenEvents();
 }
 
-void EventRecorder::append(int binding, const Effect &effect, qint64 started, qint64 ended)
+void EventRecorder::append(int binding, const Effect &effect, qint64 started, qint64 ended, const QString *byHand)
 {
     const quint64 number = ++callsCounted;
     latest[binding] = {number, effect};
     raised[bindingControl[binding]] = number;
 
     // Calls of one binding, one after another, share an entry while the form runs, as
-    // long as it has not been read; a step's stays its own.
-    if (!held && entriesWritten > readUpTo) {
+    // long as it has not been read; a step's stays its own, and so does a call by hand.
+    if (!held && !byHand && entriesWritten > readUpTo) {
         Entry &newest = ring[(entriesWritten - 1) % ring.size()];
-        if (newest.binding == binding && !newest.stepped) {
+        if (newest.binding == binding && !newest.stepped && !newest.byHand) {
             ++newest.repeat;
             newest.ended = ended;
             newest.effect.merge(effect);
             return;
         }
     }
-    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, effect, held};
+    ring[entriesWritten % ring.size()] = {number, 1, started, ended, binding, handlers[size_t(binding)], effect, held, byHand};
     ++entriesWritten;
 }
 
@@ -224,4 +233,48 @@ QList<int> EventRecorder::waitingBindings() const
             bindings.append(waiter.binding);
     }
     return bindings;
+}
+
+void EventRecorder::betweenEvents(std::function<void()> change)
+{
+    pendingByHand.push_back(std::move(change));
+    if (depth == 0)
+        runBetweenEvents();
+}
+
+void EventRecorder::runBetweenEvents()
+{
+    // A change may run a handler (a call by hand, a bar's position), which ends here.
+    std::vector<std::function<void()>> changes;
+    changes.swap(pendingByHand);
+    for (const std::function<void()> &change : changes)
+        change();
+}
+
+void EventRecorder::recordByHand(int binding, const Effect &effect, const QString &words)
+{
+    const qint64 now = sinceStart();
+    byHandWords.push_back(words);
+    const int handler = binding >= 0 ? handlers[size_t(binding)] : -1;
+    ring[entriesWritten % ring.size()] = {++callsCounted, 1, now, now, binding, handler, effect, held, &byHandWords.back()};
+    ++entriesWritten;
+}
+
+void EventRecorder::runByHand(int binding, const std::function<QString(const Effect &)> &words)
+{
+    const EventCall &call = calls[size_t(binding)];
+    byHandWords.emplace_back();
+    QString &said = byHandWords.back();
+    begin();
+    if (call.source)
+        call.run();
+    finish(binding, &said);
+    const Entry &written = ring[(entriesWritten - 1) % ring.size()];
+    said = words(written.effect);
+}
+
+void EventRecorder::setBreakpoint(int binding, bool on)
+{
+    breakpoints[size_t(binding)] = on;
+    anyBreakpoint = std::find(breakpoints.cbegin(), breakpoints.cend(), true) != breakpoints.cend();
 }

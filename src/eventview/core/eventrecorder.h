@@ -10,8 +10,11 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QString>
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -37,12 +40,17 @@ public:
         // When the first and the last of them ran, in nanoseconds since the start.
         qint64 started = 0;
         qint64 ended = 0;
-        // An index into the outline's bindings.
+        // An index into the outline's bindings; -1 for a change by hand of a value.
         int binding = -1;
+        // The handler that ran, a method index of the form's class; -1 for none.
+        int handler = -1;
         // What they changed together.
         Effect effect;
         // Whether a step ran it, while the form was held.
         bool stepped = false;
+        // What a change made by hand did, in words, kept as long as the recorder; none
+        // for the game's own events.
+        const QString *byHand = nullptr;
     };
 
     // New entries since the last reading: [first, end) of every entry written, of which
@@ -112,6 +120,24 @@ public:
     // The bindings of the events that wait, in the order they will run.
     QList<int> waitingBindings() const;
 
+    // For whoever changes the running program by hand, between two events: runs change
+    // now, or, while a handler runs (in an event loop of its own, an error box), as soon
+    // as it has ended.
+    void betweenEvents(std::function<void()> change);
+    // Writes a change made by hand as an entry of its own: the binding it changed, or -1
+    // for a value; what it changed in the state, and its words.
+    void recordByHand(int binding, const Effect &effect, const QString &words);
+    // Runs the handler bound to binding once, as if its event had fired, with the control
+    // as its sender, and writes its entry, whose words are made of what it changed.
+    void runByHand(int binding, const std::function<QString(const Effect &)> &words);
+    // The handler bound to binding now, a method index of the form's class, -1 for none;
+    // the bindings are the controls' (EventSource), which tell the recorder when changed.
+    int handlerOf(int binding) const { return handlers[size_t(binding)]; }
+    void rebound(int binding, int handler) { handlers[size_t(binding)] = handler; }
+    // A breakpoint on binding holds the form just before its handler runs, as hold does.
+    bool hasBreakpoint(int binding) const { return breakpoints[size_t(binding)]; }
+    void setBreakpoint(int binding, bool on);
+
 private:
     struct Waiting
     {
@@ -123,15 +149,21 @@ private:
 
     int bindingOf(const EventCall &call) const;
     void begin();
-    void finish(int binding);
+    void finish(int binding, const QString *byHand = nullptr);
     bool deliver(const Waiting &waiting);
-    void append(int binding, const Effect &effect, qint64 started, qint64 ended);
+    void append(int binding, const Effect &effect, qint64 started, qint64 ended, const QString *byHand = nullptr);
+    void runBetweenEvents();
     void wait(const EventCall &call, int binding);
 
     const ControlState &controlState;
     QHash<std::pair<const EventSource *, int>, int> bindings;
     QList<int> bindingControl;
     QList<bool> bindingTicks;
+    // How each binding's handler is called by hand.
+    std::vector<EventCall> calls;
+    std::vector<int> handlers;
+    std::vector<bool> breakpoints;
+    bool anyBreakpoint = false;
 
     std::vector<Entry> ring;
     quint64 entriesWritten = 0;
@@ -155,4 +187,8 @@ private:
     quint64 heldAt = 0;
     bool stepping = false;
     std::vector<Waiting> waiting;
+
+    std::vector<std::function<void()>> pendingByHand;
+    // Stable where they stand, which the entries point to.
+    std::deque<QString> byHandWords;
 };

@@ -146,11 +146,14 @@ void EventSession::hearNewEntries()
 {
     for (quint64 index = std::max(heardUpTo, recording.oldestKept()); index < recording.written(); ++index) {
         const EventRecorder::Entry &entry = recording.entry(index);
-        const bool byPlayer = playerBindings.at(entry.binding);
+        // A change by hand is the class's own, as the player's events are.
+        const bool byPlayer = entry.byHand || playerBindings.at(entry.binding);
         // Worded only where it is told: the ticks of two fast timers write hundreds of
         // entries between two refreshes.
-        if (entry.stepped || byPlayer) {
-            const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding), wording.effect(entry.effect));
+        if (entry.byHand) {
+            announcements.hear(QStringLiteral("Von Hand: %1").arg(*entry.byHand));
+        } else if (entry.stepped || byPlayer) {
+            const QString said = QStringLiteral("%1: %2").arg(wording.binding(entry.binding, entry.handler), wording.effect(entry.effect));
             announcements.hear(entry.stepped ? QStringLiteral("Einzelschritt: %1").arg(said) : said);
         }
         if (byPlayer) {
@@ -172,14 +175,23 @@ EventSession::Call EventSession::callToShow(qint64 now) const
 {
     const auto ran = [this](quint64 entryIndex) {
         const EventRecorder::Entry &entry = recording.entry(entryIndex);
-        return Call{entry.binding, entry.number + entry.repeat - 1, entry.effect, QStringLiteral("Zuletzt ausgeführt")};
+        Call call{entry.binding, entry.number + entry.repeat - 1, entry.effect, QStringLiteral("Zuletzt ausgeführt"),
+                  entry.handler, entry.byHand};
+        if (entry.byHand) {
+            call.why = QStringLiteral("Von Hand");
+            // A change by hand ran no handler, a call by hand ran its binding's.
+            if (entry.binding < 0 || recording.latestNumber(entry.binding) != entry.number)
+                call.binding = call.handler = -1;
+        }
+        return call;
     };
     if (selectedRow >= 0) {
         const int binding = rows.at(selectedRow).binding;
-        return {binding, recording.latestNumber(binding), recording.latestEffect(binding), QStringLiteral("Ausgewählt")};
+        return {binding, recording.latestNumber(binding), recording.latestEffect(binding), QStringLiteral("Ausgewählt"),
+                recording.handlerOf(binding)};
     }
-    if (recording.isHeld() && recording.nextWaiting() >= 0)
-        return {recording.nextWaiting(), 0, Effect(), QStringLiteral("Als Nächstes")};
+    if (recording.isHeld() && recording.nextWaiting() >= 0 && !changedByHandWhileHeld())
+        return {recording.nextWaiting(), 0, Effect(), QStringLiteral("Als Nächstes"), recording.handlerOf(recording.nextWaiting())};
     if (!recording.isHeld() && playerAt >= 0 && now - playerAt < playerShownMilliseconds * qint64(1000000)
         && recording.readable(playerEntry))
         return ran(playerEntry);
@@ -202,14 +214,20 @@ void EventSession::refreshCode(qint64 now)
     QString newTitle = QStringLiteral("Noch kein Ereignis.");
     if (shown.binding >= 0) {
         const LayoutOutline::Binding &bound = layout.bindings().at(shown.binding);
-        newTitle = QStringLiteral("%1: %2 – %3 – %4").arg(shown.why, wording.controlTitle(bound.control), bound.event, bound.handler);
+        newTitle = QStringLiteral("%1: %2 – %3 – %4")
+                       .arg(shown.why, wording.controlTitle(bound.control), bound.event, wording.handlerName(shown.handler));
+    } else if (shown.byHand) {
+        newTitle = QStringLiteral("%1: %2").arg(shown.why, *shown.byHand);
     }
-    const bool newBinding = shown.binding != shownBinding;
+    const bool newBinding = shown.binding != shownBinding || shown.handler != shownHandler
+        || (shown.binding < 0 && shown.byHand != shownByHand);
     codeNew = codeNew || newTitle != title || newBinding;
     title = newTitle;
     if (newBinding)
-        showListing(shown.binding);
+        showListing(shown);
     shownBinding = shown.binding;
+    shownHandler = shown.handler;
+    shownByHand = shown.byHand;
     // The lines lit are worked out anew only where the call shown changed otherwise than
     // the one before: a timer's ticks at 1 ms each move the same chickens.
     if (newBinding || (shown.number != 0) != (shownNumber != 0) || shown.effect != shownEffect)
@@ -218,14 +236,32 @@ void EventSession::refreshCode(qint64 now)
     shownEffect = shown.effect;
 }
 
-void EventSession::showListing(int binding)
+void EventSession::showListing(const Call &shown)
 {
-    const QString handler = binding < 0 ? QString() : layout.bindings().at(binding).handler;
-    listing = handlerCode.listing(handler);
-    if (binding >= 0 && listing.lines.isEmpty()) {
-        const QString missing = QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
+    const QString handler = wording.handlerName(shown.handler);
+    listing = shown.binding < 0 ? HandlerCode::Listing() : handlerCode.listing(handler);
+    if ((shown.binding >= 0 || shown.byHand) && listing.lines.isEmpty()) {
+        const QString missing = shown.binding < 0
+            ? QStringLiteral("// Von Hand geändert, zwischen zwei Ereignissen: dabei lief kein Ereignisbehandler.")
+            : shown.handler < 0 ? QStringLiteral("// An dieses Ereignis ist kein Ereignisbehandler gebunden.")
+                                : QStringLiteral("// Zu %1 enthält das Programm keinen Quelltext.").arg(handler);
         listing.lines.append({missing, 0, HandlerCode::tokens(missing)});
     }
+}
+
+bool EventSession::changedByHandWhileHeld() const
+{
+    if (recording.written() == 0)
+        return false;
+    const EventRecorder::Entry &latest = recording.entry(recording.written() - 1);
+    return latest.byHand && latest.number > recording.heldAfter();
+}
+
+QString EventSession::handlerCell(int binding) const
+{
+    const QString now = wording.handlerName(recording.handlerOf(binding));
+    const QString &stored = layout.bindings().at(binding).handler;
+    return now == stored ? now : QStringLiteral("%1 (im Layout: %2)").arg(now, stored);
 }
 
 void EventSession::showLitLines(const Call &shown)
@@ -280,6 +316,7 @@ bool EventSession::refreshRow(Row &row, int binding, qint64 now)
     const quint64 rate = span > 0 ? quint64(std::llround(double(count - since.second) * 1e9 / double(span))) : 0;
 
     std::array<QString, Columns> cells = row.cells;
+    cells[Handler] = handlerCell(binding);
     cells[Count] = EventWords::number(count);
     cells[Rate] = EventWords::number(rate);
     if (recording.latestNumber(binding) != row.latestShown) {
@@ -299,7 +336,7 @@ QString EventSession::status() const
     const int next = recording.nextWaiting();
     if (next < 0)
         return QStringLiteral("Angehalten. Es wartet kein Ereignis; Einzelschritt führt das nächste aus.");
-    return QStringLiteral("Angehalten. Nächstes Ereignis: %1").arg(wording.binding(next));
+    return QStringLiteral("Angehalten. Nächstes Ereignis: %1").arg(wording.binding(next, recording.handlerOf(next)));
 }
 
 QString EventSession::dropped() const

@@ -88,6 +88,8 @@ public:
     // Whether the title, the code or its lit lines changed since the last time asked.
     bool takeCodeChange() { return std::exchange(codeNew, false); }
     const StateTable &stateTable() const { return formState; }
+    // What reads the form's state, for whoever changes it by hand.
+    const ControlState &stateReader() const { return controlState; }
 
     // From now on calls due, which refreshes the face, every refreshMilliseconds, until
     // close().
@@ -105,6 +107,9 @@ public:
     // player's own events as the refreshes read them (never a timer's ticks, nor the
     // form's own events), the holds, the steps with what they ran, and the resumes.
     QStringList takeAnnouncements(qint64 now = EventRecorder::sinceStart()) { return announcements.take(now); }
+    // Has a screen reader told what a change by hand answered where it wrote no entry of
+    // its own (a value refused); what it changed is heard with its entry.
+    void tell(const QString &answer) { announcements.hear(answer); }
 
     // "Läuft." or "Angehalten. Nächstes Ereignis: Timer1 – OnTimer – Timer1Timer".
     QString status() const;
@@ -143,11 +148,19 @@ private:
         quint64 number = 0;
         Effect effect;
         QString why;
+        // The handler that ran or runs next; and, for a change by hand, its words.
+        int handler = -1;
+        const QString *byHand = nullptr;
     };
     Call callToShow(qint64 now) const;
     // The handler shown and its lit lines, and the state as the call shown left it.
     void refreshCode(qint64 now);
-    void showListing(int binding);
+    void showListing(const Call &shown);
+    // Whether the latest entry is a change by hand made since the game was held, which the
+    // code shows before the event that waits.
+    bool changedByHandWhileHeld() const;
+    // The handler bound now, and the layout's where it was changed by hand.
+    QString handlerCell(int binding) const;
     void showLitLines(const Call &shown);
     // Hears the entries written since it last did, for takeAnnouncements.
     void hearNewEntries();
@@ -169,6 +182,8 @@ private:
     // call's number (0 for the next) and what it changed.
     static constexpr int withoutHandler = -2;
     int shownBinding = -1;
+    int shownHandler = -1;
+    const QString *shownByHand = nullptr;
     quint64 shownNumber = 0;
     Effect shownEffect;
     QString title;

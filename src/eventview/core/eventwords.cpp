@@ -11,6 +11,8 @@
 #include <QAbstractButton>
 
 #include <QLocale>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -65,6 +67,8 @@ EventWords::EventWords(const LayoutOutline &outline, const ControlState &control
     , controlState(controlState)
 {
     const QList<LayoutOutline::Control> &controls = outline.controls();
+    if (!controls.isEmpty())
+        form = controls.first().object->metaObject();
     for (const LayoutOutline::Control &control : controls) {
         QString name = control.name;
         if (const auto *image = qobject_cast<const TImage *>(control.object); image && !image->accessibleName().isEmpty())
@@ -262,10 +266,25 @@ QString EventWords::binding(int binding) const
     return QStringLiteral("%1 – %2 – %3").arg(outline.controls().at(bound.control).name, bound.event, bound.handler);
 }
 
+QString EventWords::binding(int binding, int handler) const
+{
+    const LayoutOutline::Binding &bound = outline.bindings().at(binding);
+    return QStringLiteral("%1 – %2 – %3").arg(outline.controls().at(bound.control).name, bound.event, handlerName(handler));
+}
+
+QString EventWords::handlerName(int handler) const
+{
+    if (handler < 0 || !form)
+        return QStringLiteral("(keiner)");
+    return QString::fromLatin1(form->method(handler).name());
+}
+
 QString EventWords::logLine(const EventRecorder::Entry &entry) const
 {
+    if (entry.byHand)
+        return QStringLiteral("%1  %2  von Hand  %3").arg(number(entry.number), seconds(entry.started), *entry.byHand);
     const LayoutOutline::Binding &bound = outline.bindings().at(entry.binding);
-    QString handler = bound.handler;
+    QString handler = handlerName(entry.handler);
     if (entry.repeat > 1)
         handler += QStringLiteral(" ×%1").arg(number(entry.repeat));
     return QStringLiteral("%1  %2  %3  %4  %5  %6")
@@ -281,16 +300,25 @@ QString EventWords::csvHeader()
 
 QString EventWords::csvRow(const EventRecorder::Entry &entry) const
 {
-    const LayoutOutline::Binding &bound = outline.bindings().at(entry.binding);
+    const LayoutOutline::Binding *bound = entry.binding >= 0 ? &outline.bindings().at(entry.binding) : nullptr;
+    QString source = QStringLiteral("von Hand");
+    QString event;
+    if (bound) {
+        event = bound->event;
+        if (entry.byHand)
+            event = QStringLiteral("%1.%2").arg(outline.controls().at(bound->control).name, bound->event);
+        else
+            source = outline.controls().at(bound->control).name;
+    }
     // Without the thousands' dots of number(), which a spreadsheet may read as text.
     static const QLocale plain = [] {
         QLocale locale = german();
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         return locale;
     }();
-    return csvLine({QString::number(entry.number), plain.toString(double(entry.started) / 1e9, 'f', 3),
-                    outline.controls().at(bound.control).name, bound.event, bound.handler, QString::number(entry.repeat),
-                    effect(entry.effect)});
+    return csvLine({QString::number(entry.number), plain.toString(double(entry.started) / 1e9, 'f', 3), source, event,
+                    bound ? handlerName(entry.handler) : QString(), QString::number(entry.repeat),
+                    entry.byHand ? *entry.byHand : effect(entry.effect)});
 }
 
 QString EventWords::csvBefore(quint64 calls)

@@ -11,6 +11,7 @@
 
 class ControlState;
 class LayoutOutline;
+struct QMetaObject;
 
 // The German words of the events view: what an effect did, a log line, a CSV row, the
 // numbers as a German reader writes them. The controls are called as the player knows
@@ -23,15 +24,20 @@ public:
 
     // "Huhn 7 versteckt, Trefferzahl 4 → 5", "18 Hühner versetzt", "keine Änderung".
     QString effect(const Effect &effect) const;
-    // "Timer1 – OnTimer – Timer1Timer".
+    // "Timer1 – OnTimer – Timer1Timer", with the layout's handler or the one given (a
+    // method index of the form's class, -1 for none).
     QString binding(int binding) const;
+    QString binding(int binding, int handler) const;
+    // A handler's name, "(keiner)" for none (-1).
+    QString handlerName(int handler) const;
     // A control as the class sees it: "Button1 – „… und Los geht's!!!“", "Image7 – Huhn 7",
     // "Edit1 – Trefferzahl"; the name alone where nothing says more.
     QString controlTitle(int control) const;
     // What a line did to the values it changed (ControlState::watchedValues()'s indexes)
     // in effect: "Knopf „… und Los geht's!!!“ wird gesperrt", "18 Hühner werden versetzt".
     QString gloss(const QList<int> &values, const Effect &effect) const;
-    // A log line: number, time, source, event, handler (with the count of a group), effect.
+    // A log line: number, time, source, event, handler (with the count of a group), effect;
+    // for a change by hand, number, time, "von Hand" and what it did.
     QString logLine(const EventRecorder::Entry &entry) const;
     // The CSV file's header and one row, each ending its line, as a German spreadsheet
     // reads them: fields apart by semicolons, seconds with a decimal comma. The row of
@@ -65,4 +71,5 @@ private:
     const ControlState &controlState;
     QList<QString> names;
     QList<QString> titles;
+    const QMetaObject *form = nullptr;
 };

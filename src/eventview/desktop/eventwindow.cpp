@@ -4,6 +4,7 @@
 #include "eventwindow.h"
 
 #include "bindingmodel.h"
+#include "changepanel.h"
 #include "codeview.h"
 #include "eventlogmodel.h"
 #include "outlinewidget.h"
@@ -64,6 +65,7 @@ EventWindow::EventWindow(const TForm &form)
     setWindowTitle(ViewFacts::label(ViewFacts::Label::WindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     unzoomedPoints = font().pointSizeF();
+    changePanel = new ChangePanel(eventSession, [this] { refresh(); });
 
     // Named by what it says, which is what a screen reader reads of a label.
     status = new QLabel(eventSession.status());
@@ -89,8 +91,10 @@ EventWindow::EventWindow(const TForm &form)
     parts->setSizes({table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth() + 9 * row, 11 * row,
                      std::max(origin->sizeHint().height(), 12 * row), 5 * row});
 
+    changePanel->attach(table, stateTable);
     auto *all = new QWidget;
     auto *layout = new QVBoxLayout(all);
+    layout->addWidget(changePanel);
     layout->addWidget(status);
     layout->addWidget(announcements);
     layout->addWidget(parts, 1);
@@ -106,6 +110,14 @@ EventWindow::EventWindow(const TForm &form)
     refresh();
 }
 
+EventWindow::~EventWindow()
+{
+    // An editor of a table still open would hand its value on as the window's widgets go,
+    // after the session it changes: it is dropped first.
+    table->reset();
+    stateTable->reset();
+}
+
 // A tool bar rather than a row of buttons: at a large zoom, what does not fit goes into
 // its menu at the end, and the window stays as narrow as the room beside the game.
 void EventWindow::makeButtons()
@@ -119,8 +131,8 @@ void EventWindow::makeButtons()
         action->setShortcut(QKeySequence::mnemonic(action->text()));
         return action;
     };
-    QAction *hold = add(ViewFacts::Label::Hold);
-    QAction *resume = add(ViewFacts::Label::Resume);
+    QAction *hold = holdAction = add(ViewFacts::Label::Hold);
+    QAction *resume = resumeAction = add(ViewFacts::Label::Resume);
     QAction *step = add(ViewFacts::Label::Step);
     QAction *unselect = add(ViewFacts::Label::Unselect);
     bar->addSeparator();
@@ -137,6 +149,7 @@ void EventWindow::makeButtons()
     showOrigin->setCheckable(true);
     showOrigin->setChecked(true);
     QAction *save = add(ViewFacts::Label::Save);
+    bar->addAction(changePanel->showing());
 
     resume->setEnabled(false);
     // The code follows the events again, and no row shows chosen.
@@ -168,7 +181,7 @@ void EventWindow::makeButtons()
 QWidget *EventWindow::makeTable()
 {
     table = new QTableView;
-    bindings = new BindingModel(eventSession, table);
+    bindings = changePanel->editableBindings(table);
     table->setModel(bindings);
     table->setAccessibleName(ViewFacts::regionName(ViewFacts::Region::Bindings));
     table->setAccessibleDescription(ViewFacts::regionDescription(ViewFacts::Region::Bindings));
@@ -236,7 +249,7 @@ QWidget *EventWindow::makeOriginAndState()
     auto *stateLayout = new QVBoxLayout(stateColumn);
     stateLayout->setContentsMargins(0, 0, 0, 0);
     stateTable = new QTableView;
-    state = new StateModel(eventSession.stateTable(), stateTable);
+    state = changePanel->editableState(stateTable);
     stateTable->setModel(state);
     stateTable->setAccessibleName(ViewFacts::regionName(ViewFacts::Region::State));
     stateTable->setAccessibleDescription(ViewFacts::regionDescription(ViewFacts::Region::State));
@@ -357,6 +370,8 @@ void EventWindow::refresh()
     const QString statusText = eventSession.status();
     if (status->text() != statusText)
         status->setText(statusText);
+    holdAction->setEnabled(!eventSession.recorder().isHeld());
+    resumeAction->setEnabled(eventSession.recorder().isHeld());
     outline->advance();
     announce();
 }

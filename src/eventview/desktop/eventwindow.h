@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 class BindingModel;
+class ChangePanel;
 class CodeView;
 class EventLogModel;
 class OutlineWidget;
@@ -35,8 +36,10 @@ class EventWindow : public QMainWindow
 public:
     // Throws LayoutError where form was not made from a layout.
     explicit EventWindow(const TForm &form);
+    ~EventWindow() override;
 
     EventSession &session() { return eventSession; }
+    ChangePanel &handChanges() { return *changePanel; }
     // Reads what happened since the last time, as the window does four times a second,
     // and shows it.
     void refresh();
@@ -77,6 +80,10 @@ private:
     // The entries read so far, which the log shows.
     quint64 read = 0;
     QLabel *status = nullptr;
+    // Held by a breakpoint too, not only by a press.
+    QAction *holdAction = nullptr;
+    QAction *resumeAction = nullptr;
+    ChangePanel *changePanel = nullptr;
     QLabel *announcements = nullptr;
     QAction *presenting = nullptr;
     QLabel *zoomShown = nullptr;

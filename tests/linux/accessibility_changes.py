@@ -1,0 +1,170 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Zielfeld authors
+# SPDX-License-Identifier: MIT
+
+"""Changes the running game by hand through the desktop's accessibility bus, as a screen
+reader's user would: opens the events view's panel of changes by hand, chooses Start's
+row of bindings and calls its handler, types a value and takes it back by its button, in
+sight in a window as narrow as the room beside the game, and types a value out of
+bounds; each change is told once, with what it did, and the refusal once, with the range
+allowed; the game shows what the call did.
+
+Usage: accessibility_changes.py PROGRAM (on an X server and a session whose
+accessibility bus comes up when this script first asks for it)."""
+
+import importlib.util
+import shutil
+import subprocess
+import sys
+import time
+
+if importlib.util.find_spec("pyatspi") is None:
+    print("SKIP: pyatspi is missing (apt-get install python3-pyatspi)")
+    sys.exit(77)
+if shutil.which("xdotool") is None:
+    print("SKIP: xdotool is missing (apt-get install xdotool)")
+    sys.exit(77)
+pyatspi = None
+GLib = None
+
+APP_NAMES = ("org.zielfeld.Zielfeld", "zielfeld")
+# The description of the view's label that a screen reader is told by.
+ANNOUNCEMENTS = "Was ein Bildschirmleser gesagt bekommt"
+
+
+def wait_for(what, check, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = check()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise AssertionError("gave up waiting for " + what)
+
+
+def the_game():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.name in APP_NAMES and application.childCount > 0:
+            return application
+    return None
+
+
+def nodes(root):
+    yield root
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is not None:
+            yield from nodes(child)
+
+
+def named(root, name, role=None):
+    return wait_for(name, lambda: next((node for node in nodes(root) if node.name == name
+                                        and (role is None or node.getRoleName() == role)), None))
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    assert names, f"{node.name} offers no action"
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+class Told:
+    """What the view tells a screen reader: each name its announcements take."""
+
+    def __init__(self):
+        self.lines = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:property-change:accessible-name")
+
+    def heard(self, event):
+        if event.source is not None and event.source.description == ANNOUNCEMENTS:
+            self.lines.append(event.source.name)
+
+    def once(self, what, start):
+        """The one line told that starts so, waited for; a second fails."""
+        def found():
+            # The bus's messages are read only while its loop runs.
+            while GLib.MainContext.default().iteration(False):
+                pass
+            pyatspi.Registry.pumpQueuedEvents()
+            return [line for line in self.lines if line.startswith(start)]
+        wait_for(what, found, 5)
+        # Another refresh of the view, which would tell it again.
+        time.sleep(1.5)
+        told = found()
+        self.lines.clear()
+        assert len(told) == 1, f"{what}: told {len(told)} times: {told}"
+        return told[0]
+
+
+def choose_row(table, source):
+    grid = table.queryTable()
+    for row in range(grid.nRows):
+        if grid.getAccessibleAt(row, 0).name.startswith(source + " "):
+            grid.addRowSelection(row)
+            return
+    raise AssertionError(f"no row of {source}")
+
+
+def set_value(view, value):
+    field = named(view, "Neuer Wert:", "text")
+    editable = field.queryEditableText()
+    editable.setTextContents(value)
+    press(named(view, "Setzen"))
+
+
+def play(application):
+    window = application.getChildAtIndex(0)
+    named(window, "Huhn 18")
+    view = wait_for("the events view", lambda: next(
+        (application.getChildAtIndex(index) for index in range(application.childCount)
+         if application.getChildAtIndex(index).name == "Ereignisse – Zielfeld"), None))
+    told = Told()
+    press(named(view, "Von Hand ändern"))
+    named(view, "Jetzt aufrufen")
+
+    choose_row(named(view, "Bindungen"), "Button1")
+    start = named(window, "... und Los geht's!!!")
+    press(named(view, "Jetzt aufrufen"))
+    line = told.once("the call by hand told", "Von Hand: Button1Click aufgerufen")
+    assert "Button1 gesperrt" in line, line
+    wait_for("Start disabled", lambda: not start.getState().contains(pyatspi.STATE_SENSITIVE), 5)
+    print(f"ok a handler called by hand, told once: \"{line}\"")
+
+    set_value(view, "50")
+    line = told.once("the value set by hand told", "Von Hand: Image1.Left = 50")
+    print(f"ok a value typed and set, told once: \"{line}\"")
+    undo = named(view, "Rückgängig")
+    assert undo.getState().contains(pyatspi.STATE_SHOWING), "Rückgängig is out of sight"
+    press(undo)
+    # Back to where the chicken was before the change, which the running game's ticks chose.
+    line = told.once("the change taken back told", "Von Hand: Rückgängig: Image1.Left = ")
+    print(f"ok the change taken back by its button, told once: \"{line}\"")
+    set_value(view, "40000")
+    line = told.once("the refusal told", "Image1.Left: 40000 ist zu groß")
+    assert "von -32767 bis 32767" in line, line
+    print(f"ok a value out of bounds refused, told once: \"{line}\"")
+    return 0
+
+
+def main(program):
+    global pyatspi, GLib
+    game = subprocess.Popen([program, "--ereignisse"], stderr=subprocess.PIPE, text=True)
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--name", "allerhand mit Ereignissen"],
+                       stdout=subprocess.DEVNULL, timeout=30, check=True)
+        import pyatspi
+        from gi.repository import GLib
+        return play(wait_for("the game in the accessibility tree", the_game))
+    except Exception as error:
+        print(f"FAIL: {error!r}")
+        return 1
+    finally:
+        game.kill()
+        game.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
