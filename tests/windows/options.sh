@@ -5,7 +5,7 @@
 # The zip's zielfeld.exe asked for its version and its help under Wine, on the X server
 # that scripts/xserver.sh gives it, started as from the desktop, where no console takes
 # its answer: each answer is a message box titled zielfeld, the version "zielfeld
-# VERSION", the help German with the game's two options; Return closes it, and the
+# VERSION", the help German with the game's options; Return closes it, and the
 # program ends with exit code 0 without opening its window. What the box says is read
 # from Wine's trace of the message boxes it draws.
 #   options.sh WINDOWS
@@ -50,5 +50,5 @@ answer() {
 answer --version 'L"zielfeld '"$(version_number)"'\n"'
 # Wine's trace cuts a long text short, here after the last option's name.
 answer --help 'Achtzehn H\00fchner springen durch das Zielfeld' \
-    '-h, --help, -?  Zeigt Hilfe zu den Kommandozeilenoptionen an.' '-v, --version'
+    '-h, --help, -?    Zeigt Hilfe zu den Kommandozeilenoptionen an.' '-v, --version'
 exit $failures

@@ -35,6 +35,8 @@ QString label(Label which)
         return QStringLiteral("&Größer");
     case Label::ZoomOut:
         return QStringLiteral("&Kleiner");
+    case Label::Present:
+        return QStringLiteral("P&räsentation");
     }
     return QString();
 }

@@ -140,7 +140,7 @@ void EventWindow::makeButtons()
     zoomShown = new QLabel;
     bar->addWidget(zoomShown);
     QAction *larger = add(ViewFacts::Label::ZoomIn);
-    presenting = new QAction(QStringLiteral("P&räsentation"), this);
+    presenting = new QAction(ViewFacts::label(ViewFacts::Label::Present), this);
     presenting->setShortcut(QKeySequence::mnemonic(presenting->text()));
     presenting->setCheckable(true);
     bar->addAction(presenting);

@@ -65,12 +65,11 @@ QJsonObject labels()
         {"title", Label::Title},         {"hold", Label::Hold},         {"resume", Label::Resume},
         {"step", Label::Step},           {"save", Label::Save},         {"unselect", Label::Unselect},
         {"showOrigin", Label::ShowOrigin}, {"showPlaces", Label::ShowPlaces}, {"zoomIn", Label::ZoomIn},
-        {"zoomOut", Label::ZoomOut}};
+        {"zoomOut", Label::ZoomOut},     {"presentation", Label::Present}};
     QJsonObject words;
     for (const auto &[name, which] : named)
         words.insert(QLatin1String(name), ViewFacts::plainLabel(which));
-    // The page's own: the desktop's view is a window that its person arranges.
-    words.insert(QStringLiteral("presentation"), QStringLiteral("Präsentation"));
+    // The page's own: the desktop's view leaves its presentation to show its tables.
     words.insert(QStringLiteral("tables"), QStringLiteral("Alle Tabellen zeigen"));
     return words;
 }
