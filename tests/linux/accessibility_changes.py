@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+from atspitree import named, press, the_game, wait_for
+
 if importlib.util.find_spec("pyatspi") is None:
     print("SKIP: pyatspi is missing (apt-get install python3-pyatspi)")
     sys.exit(77)
@@ -27,48 +29,8 @@ if shutil.which("xdotool") is None:
 pyatspi = None
 GLib = None
 
-APP_NAMES = ("org.zielfeld.Zielfeld", "zielfeld")
 # The description of the view's label that a screen reader is told by.
 ANNOUNCEMENTS = "Was ein Bildschirmleser gesagt bekommt"
-
-
-def wait_for(what, check, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = check()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise AssertionError("gave up waiting for " + what)
-
-
-def the_game():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is not None and application.name in APP_NAMES and application.childCount > 0:
-            return application
-    return None
-
-
-def nodes(root):
-    yield root
-    for index in range(root.childCount):
-        child = root.getChildAtIndex(index)
-        if child is not None:
-            yield from nodes(child)
-
-
-def named(root, name, role=None):
-    return wait_for(name, lambda: next((node for node in nodes(root) if node.name == name
-                                        and (role is None or node.getRoleName() == role)), None))
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(index) for index in range(action.nActions)]
-    assert names, f"{node.name} offers no action"
-    action.doAction(names.index("Press") if "Press" in names else 0)
 
 
 class Told:
