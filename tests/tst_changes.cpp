@@ -616,7 +616,9 @@ void ChangesTest::fileThatIsNoVariantIsRefusedWhole_data()
     QByteArray large = layout;
     large.append(QByteArray(LayoutXml::largestLayout, ' '));
     QTest::newRow("too large") << large << "das Layout ist größer als 1 MiB" << "das Layout ist größer als 1 MiB";
-    QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20)
+    // The start of a PNG file, its NUL bytes included.
+    static const char picture[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe";
+    QTest::newRow("a picture") << QByteArray(picture, sizeof picture - 1)
                                << "in dieser Zeile steht kein gültiges UTF-8" << "in dieser Zeile steht kein gültiges UTF-8";
     const QString noElement = QStringLiteral("Zeile 1: Öffnendes Element erwartet.");
     QTest::newRow("a text") << QByteArray("Hühner: 18\n") << noElement << noElement;
