@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 #include "gamefixture.h"
+#include "imagecanvas.h"
 #include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 // Clicks on targets, the hit count and the blinking win picture.
 class HitsTest : public GameTest
@@ -31,6 +34,7 @@ private slots:
 private:
     // Hits the first count targets in number order.
     void hitAll(int count = 18);
+    QPoint uncovered(const TImage *target) const;
     void play(const QString &step);
     QPoint fieldPoint(const QPoint &point) const { return game->GroupBox1->mapTo(game.get(), point); }
 };
@@ -39,7 +43,27 @@ void HitsTest::hitAll(int count)
 {
     const QList<TImage *> targets = targetsOf(*game);
     for (const TImage *target : targets.first(count))
-        clickAt(*game, pointOf(*game, target));
+        clickAt(*game, pointOf(*game, target, uncovered(target)));
+}
+
+// A point of target that no shown picture above it covers, from its top left: where a
+// busy machine's ticks have moved the targets, two may overlap, and a click lands on the
+// upper one.
+QPoint HitsTest::uncovered(const TImage *target) const
+{
+    const QList<TImage *> &stack = ImageCanvas::of(game->GroupBox1)->images();
+    const QList<TImage *> above = stack.mid(stack.indexOf(target) + 1);
+    for (int y = 2; y < target->height(); y += 4) {
+        for (int x = 2; x < target->width(); x += 4) {
+            const QPoint point = target->geometry().topLeft() + QPoint(x, y);
+            const bool covered = std::any_of(above.cbegin(), above.cend(), [&point](const TImage *image) {
+                return image->isVisible() && image->geometry().contains(point);
+            });
+            if (!covered)
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(40, 30);
 }
 
 void HitsTest::clickCountsWhileAGameIsOn_data()
@@ -185,10 +209,14 @@ void HitsTest::countStopsAtEighteen()
 void HitsTest::blinkingTogglesEvery200Milliseconds()
 {
     clickOn(*game, game->Button1);
-    hitAll();
+    hitAll(17);
     QSignalSpy blinks(game->Timer19, &TTimer::OnTimer);
+    // Started before the hit that starts the blinking, so that a busy machine's delay
+    // after it is counted too.
     QElapsedTimer clock;
     clock.start();
+    const TImage *last = targetsOf(*game).at(17);
+    clickAt(*game, pointOf(*game, last, uncovered(last)));
 
     QVERIFY(blinks.wait(eventWait));
     QVERIFY(clock.elapsed() >= 198);
