@@ -353,6 +353,10 @@ void ChangesTest::breakpointHoldsJustBeforeTheHandler()
     const int binding = bindingOf("Image7.OnClick");
     QVERIFY(changer->setBreakpoint(binding, true).made);
     QCOMPARE(latestByHand(), QStringLiteral("Haltepunkt an Image7.OnClick gesetzt"));
+    // One breakpoint taken away leaves the others as they are.
+    QVERIFY(changer->setBreakpoint(bindingOf("Image9.OnClick"), true).made);
+    QVERIFY(changer->setBreakpoint(bindingOf("Image8.OnClick"), true).made);
+    QVERIFY(changer->setBreakpoint(bindingOf("Image8.OnClick"), false).made);
     enterPhase("running");
     QVERIFY(!session->recorder().isHeld());
 
@@ -365,6 +369,11 @@ void ChangesTest::breakpointHoldsJustBeforeTheHandler()
     session->step();
     QVERIFY(!game->Image7->isVisible());
     QCOMPARE(HitCount, quint8(1));
+    // A step taken while nothing waits runs the next event, at a breakpoint too.
+    session->step();
+    game->Image9->click();
+    QVERIFY(!game->Image9->isVisible());
+    QCOMPARE(HitCount, quint8(2));
     // Going on, the breakpoint holds again at the next call.
     session->resume();
     game->Image7->click();
