@@ -50,6 +50,7 @@ private slots:
     void bindingToAHandlerTheFormLacksIsRefused();
     void breakpointHoldsJustBeforeTheHandler();
     void callByHandRunsTheHandlerAsItsEvent();
+    void eventAfterACallByHandIsAnEntryOfItsOwn();
     void changeAskedInsideAHandlerWaitsUntilItEnds();
     void experimentShowsWhatItsQuestionPromises_data();
     void experimentShowsWhatItsQuestionPromises();
@@ -378,6 +379,21 @@ void ChangesTest::breakpointHoldsJustBeforeTheHandler()
     session->resume();
     game->Image7->click();
     QVERIFY(session->recorder().isHeld());
+}
+
+// The player's click right after the same handler was called by hand, before the view
+// has read either, is the game's own event, not a repeat of the call by hand.
+void ChangesTest::eventAfterACallByHandIsAnEntryOfItsOwn()
+{
+    session->refresh();
+    const quint64 before = session->recorder().written();
+    QVERIFY(changer->call(bindingOf("Image7.OnClick")).made);
+    game->Image7->click();
+    const EventRecorder &recorder = session->recorder();
+    QCOMPARE(recorder.written(), before + 2);
+    QVERIFY(recorder.entry(before).byHand);
+    QVERIFY(!recorder.entry(before + 1).byHand);
+    QCOMPARE(recorder.entry(before + 1).repeat, quint32(1));
 }
 
 void ChangesTest::callByHandRunsTheHandlerAsItsEvent()
