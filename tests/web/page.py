@@ -343,7 +343,7 @@ class Game(Screen):
     def message(self):
         """The page's own line, when it shows one instead of the canvas; none where the
         browser shows a page of its own (an error's)."""
-        from selenium.common.exceptions import StaleElementReferenceException
+        from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 
         elements = self.driver.find_elements("id", "message")
         try:
@@ -351,6 +351,11 @@ class Game(Screen):
         except StaleElementReferenceException:
             # Gone with the page, which has loaded anew meanwhile.
             return ""
+        except WebDriverException as error:
+            # The same, where the page loaded anew between finding the line and reading it.
+            if "does not belong to the document" in str(error):
+                return ""
+            raise
 
 
 def taps(game, checks, places, by="tap"):
