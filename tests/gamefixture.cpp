@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -72,4 +73,24 @@ void GameTest::enterPhase(const QString &phase)
     clickOn(*game, game->Button1);
     if (phase == u"stopped")
         clickOn(*game, game->Button2);
+}
+
+void GameTest::act(const QString &action)
+{
+    if (action == u"Start") {
+        clickOn(*game, game->Button1);
+    } else if (action == u"Stop") {
+        clickOn(*game, game->Button2);
+    } else if (action == u"Huhn 7") {
+        game->Image7->click();
+    } else if (action == u"Tick") {
+        const int event = QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex();
+        const quint64 ticks = game->Timer1->callCount(event);
+        QTRY_VERIFY_WITH_TIMEOUT(game->Timer1->callCount(event) > ticks, eventWait);
+    } else if (action == u"Speed 1") {
+        game->ScrollBar1->setFocus();
+        QTest::keyClick(game->ScrollBar1, Qt::Key_Home);
+    } else {
+        qFatal("no action \"%s\"", qPrintable(action));
+    }
 }

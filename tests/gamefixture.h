@@ -49,6 +49,10 @@ protected:
     // Brings the game into the phase "ready", "running" or "stopped" by its buttons; any
     // other name stops the test program, so that a misspelt row cannot pass unplayed.
     void enterPhase(const QString &phase);
+    // Does what the player does as a row of a table names it: "Start", "Stop", "Huhn 7",
+    // "Speed 1" (the speed bar to 1 ms by its key), or waits for the next "Tick" of the
+    // running game; any other name stops the test program, as enterPhase does.
+    void act(const QString &action);
 
     std::unique_ptr<TForm1> game;
 };

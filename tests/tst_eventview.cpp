@@ -119,9 +119,6 @@ private:
     // Moves the speed bar to 1 ms and starts the game, whose timer then ticks about a
     // thousand times a second.
     void startAtFullSpeed();
-    // Does what a row of a table names: "Start", "Stop", "Huhn 7", "Speed 1", or waits
-    // for the next "Tick" of the running game.
-    void act(const QString &action);
     // act(), or presses the view's "Anhalten", "Weiter" or "Einzelschritt", or closes it
     // ("Schließen").
     void press(EventSession &session, const QString &action);
@@ -484,26 +481,6 @@ void EventViewTest::eventsBeforeTheViewAreAccountedFor()
     QCOMPARE(batch.end - batch.first, quint64(1));
     QCOMPARE(session.words().logLine(session.recorder().entry(batch.first)).section(u' ', 0, 0), firstNumber);
     QVERIFY(session.csv().contains(QStringLiteral("\n1;;;;;%1;vor Beginn der Aufzeichnung\n").arg(firstNumber.toInt() - 1).toUtf8()));
-}
-
-void EventViewTest::act(const QString &action)
-{
-    if (action == u"Start") {
-        clickOn(*game, game->Button1);
-    } else if (action == u"Stop") {
-        clickOn(*game, game->Button2);
-    } else if (action == u"Huhn 7") {
-        game->Image7->click();
-    } else if (action == u"Tick") {
-        const int event = QMetaMethod::fromSignal(&TTimer::OnTimer).methodIndex();
-        const quint64 ticks = game->Timer1->callCount(event);
-        QTRY_VERIFY_WITH_TIMEOUT(game->Timer1->callCount(event) > ticks, eventWait);
-    } else if (action == u"Speed 1") {
-        game->ScrollBar1->setFocus();
-        QTest::keyClick(game->ScrollBar1, Qt::Key_Home);
-    } else {
-        qFatal("no action \"%s\"", qPrintable(action));
-    }
 }
 
 int EventViewTest::rowOf(const EventSession &session, const QString &handler)

@@ -80,23 +80,7 @@ private slots:
     void viewGoesBeforeTheControls();
     void viewGoesBesideTheGame_data();
     void viewGoesBesideTheGame();
-
-private:
-    void act(const QString &action);
 };
-
-void EventWindowTest::act(const QString &action)
-{
-    if (action == u"Start") {
-        clickOn(*game, game->Button1);
-    } else if (action == u"Stop") {
-        clickOn(*game, game->Button2);
-    } else if (action == u"Huhn 7") {
-        game->Image7->click();
-    } else {
-        qFatal("no action \"%s\"", qPrintable(action));
-    }
-}
 
 void EventWindowTest::litLinesAreMarkedForEyeAndEar_data()
 {
