@@ -16,6 +16,7 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -60,6 +61,8 @@ private slots:
     void desktopViewChangesByKeyboard_data();
     void desktopViewChangesByKeyboard();
     void desktopExperimentIsChosenFromItsMenu();
+    void desktopClosingRowChangesNothing_data();
+    void desktopClosingRowChangesNothing();
 
 private:
     // Presses keys on whatever has the keyboard focus: "F2 Ctrl+A 50 Return", each token a
@@ -68,6 +71,8 @@ private:
     // The latest entry, which must be one made by hand, in words.
     QString latestByHand() const;
     int bindingOf(const QString &name) const;
+    // The table of window that screen readers call view.
+    static QTableView *tableOf(const QWidget &window, const QString &view);
 
     std::unique_ptr<EventSession> session;
     std::unique_ptr<ProgramChanger> changer;
@@ -102,6 +107,17 @@ int ChangesTest::bindingOf(const QString &name) const
     if (binding < 0)
         qFatal("no binding \"%s\"", qPrintable(name));
     return binding;
+}
+
+QTableView *ChangesTest::tableOf(const QWidget &window, const QString &view)
+{
+    const QList<QTableView *> tables = window.findChildren<QTableView *>();
+    const auto table = std::find_if(tables.cbegin(), tables.cend(), [&view](QTableView *each) {
+        return each->accessibleName() == view;
+    });
+    if (table == tables.cend())
+        qFatal("no table \"%s\"", qPrintable(view));
+    return *table;
 }
 
 void ChangesTest::valueOutsideItsBoundsIsRefused_data()
@@ -771,13 +787,9 @@ void ChangesTest::desktopViewChangesByKeyboard()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     if (view != u"Eigenschaft") {
-        const QList<QTableView *> tables = window.findChildren<QTableView *>();
-        const auto table = std::find_if(tables.cbegin(), tables.cend(), [&view](QTableView *each) {
-            return each->accessibleName() == view;
-        });
-        QVERIFY(table != tables.cend());
-        (*table)->setFocus();
-        (*table)->setCurrentIndex((*table)->model()->index(0, 0));
+        QTableView *table = tableOf(window, view);
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
     } else {
         window.activateWindow();
     }
@@ -830,6 +842,58 @@ void ChangesTest::desktopExperimentIsChosenFromItsMenu()
     clickOn(*game, game->Button1);
     game->Image7->click();
     QVERIFY(window.session().recorder().isHeld());
+}
+
+void ChangesTest::desktopClosingRowChangesNothing_data()
+{
+    QTest::addColumn<bool>("byScreenReader");
+    QTest::newRow("chosen by the keys") << false;
+    // Which chooses the row while the keys stay on another, a binding's.
+    QTest::newRow("chosen by a screen reader") << true;
+}
+
+// The row of the button that closes the window is the platform's, no binding: nothing of
+// it is changed, called or held by hand, nor does a choice of it act on a binding.
+void ChangesTest::desktopClosingRowChangesNothing()
+{
+    QFETCH(bool, byScreenReader);
+    changer.reset();
+    session.reset();
+    EventWindow window(*game);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    press("Alt+D");
+    QTableView *table = tableOf(window, QStringLiteral("Bindungen"));
+    const int closing = table->model()->rowCount() - 1;
+    const QModelIndex handler = table->model()->index(closing, EventSession::Handler);
+    QCOMPARE(handler.data().toString(), EventSession::closingHandler());
+    table->setFocus();
+    if (byScreenReader) {
+        table->setCurrentIndex(table->model()->index(0, EventSession::Handler));
+        table->selectionModel()->select(handler, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else {
+        table->setCurrentIndex(handler);
+    }
+    const QString said = window.handChanges().message();
+    const quint64 entries = window.session().recorder().written();
+
+    QVERIFY(!(handler.flags() & Qt::ItemIsEditable));
+    if (!byScreenReader) {
+        press("F2");
+        QVERIFY(!table->findChild<QComboBox *>());
+    }
+    for (const QString &button : {QStringLiteral("&Jetzt aufrufen"), QStringLiteral("Ha&ltepunkt")}) {
+        const QList<QAction *> actions = window.handChanges().findChildren<QAction *>();
+        const auto action = std::find_if(actions.cbegin(), actions.cend(), [&button](QAction *each) { return each->text() == button; });
+        QVERIFY2(action != actions.cend(), qPrintable(button));
+        QVERIFY2(!(*action)->isEnabled(), qPrintable(button));
+    }
+    press("Alt+J Alt+L");
+    QCOMPARE(window.session().recorder().written(), entries);
+    QCOMPARE(window.handChanges().message(), said);
+    for (int binding = 0; binding < window.handChanges().changer().outline().bindings().size(); ++binding)
+        QVERIFY(!window.session().recorder().hasBreakpoint(binding));
+    QVERIFY(!window.handChanges().changer().canUndo());
 }
 
 ZIELFELD_TEST_MAIN(ChangesTest)
