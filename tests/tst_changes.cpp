@@ -15,6 +15,8 @@
 #include "layoutxml.h"
 #include "testmain.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -61,6 +64,8 @@ private slots:
     void desktopViewChangesByKeyboard_data();
     void desktopViewChangesByKeyboard();
     void desktopExperimentIsChosenFromItsMenu();
+    void desktopUndoNamesWhatItTakesBack_data();
+    void desktopUndoNamesWhatItTakesBack();
     void desktopClosingRowChangesNothing_data();
     void desktopClosingRowChangesNothing();
 
@@ -842,6 +847,50 @@ void ChangesTest::desktopExperimentIsChosenFromItsMenu()
     clickOn(*game, game->Button1);
     game->Image7->click();
     QVERIFY(window.session().recorder().isHeld());
+}
+
+void ChangesTest::desktopUndoNamesWhatItTakesBack_data()
+{
+    QTest::addColumn<QString>("keys");
+    // What "Rückgängig" tells a screen reader and shows as its tip, before it is pressed.
+    QTest::addColumn<QString>("described");
+    // Start's binding is the chosen one.
+    QTest::newRow("a value, then a call") << "Alt+I Timer19.Interval Alt+N Ctrl+A 5 0 Return Alt+J"
+                                          << "Nimmt zurück: Timer19.Interval = 50";
+    QTest::newRow("a call alone") << "Alt+J" << ProgramChanger::nothingToUndo();
+}
+
+// A call by hand is an event of the game's: its effects stay, and "Rückgängig" names the
+// change by hand it takes back instead, never the call that came after it.
+void ChangesTest::desktopUndoNamesWhatItTakesBack()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, described);
+    changer.reset();
+    session.reset();
+    EventWindow window(*game);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTableView *table = tableOf(window, QStringLiteral("Bindungen"));
+    table->setCurrentIndex(table->model()->index(window.handChanges().changer().bindingOf("Button1.OnClick"), 0));
+    window.activateWindow();
+    press(QStringLiteral("Alt+D ") + keys);
+    QTRY_VERIFY_WITH_TIMEOUT(window.handChanges().message().startsWith(QStringLiteral("Von Hand: Button1Click aufgerufen")), eventWait);
+    QVERIFY(!game->Button1->isEnabled());
+
+    const QList<QToolButton *> buttons = window.handChanges().findChildren<QToolButton *>();
+    const auto undo = std::find_if(buttons.cbegin(), buttons.cend(), [](QToolButton *each) {
+        return each->defaultAction() && each->defaultAction()->text() == u"R&ückgängig";
+    });
+    QVERIFY(undo != buttons.cend());
+    QCOMPARE(QAccessible::queryAccessibleInterface(*undo)->text(QAccessible::Description), described);
+    QCOMPARE((*undo)->isEnabled(), window.handChanges().changer().canUndo());
+    if (!(*undo)->isEnabled())
+        return;
+    press("Alt+Ü");
+    QCOMPARE(window.handChanges().message(), QStringLiteral("Von Hand: Rückgängig: Timer19.Interval = 200: Intervall 50 → 200 ms"));
+    QVERIFY(!game->Button1->isEnabled());
+    QCOMPARE(QAccessible::queryAccessibleInterface(*undo)->text(QAccessible::Description), ProgramChanger::nothingToUndo());
 }
 
 void ChangesTest::desktopClosingRowChangesNothing_data()

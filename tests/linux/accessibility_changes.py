@@ -87,6 +87,10 @@ def play(application):
     press(named(view, "Von Hand ändern"))
     named(view, "Jetzt aufrufen")
 
+    set_value(view, "50")
+    line = told.once("the value set by hand told", "Von Hand: Image1.Left = 50")
+    print(f"ok a value typed and set, told once: \"{line}\"")
+
     choose_row(named(view, "Bindungen"), "Button1")
     start = named(window, "... und Los geht's!!!")
     press(named(view, "Jetzt aufrufen"))
@@ -95,15 +99,15 @@ def play(application):
     wait_for("Start disabled", lambda: not start.getState().contains(pyatspi.STATE_SENSITIVE), 5)
     print(f"ok a handler called by hand, told once: \"{line}\"")
 
-    set_value(view, "50")
-    line = told.once("the value set by hand told", "Von Hand: Image1.Left = 50")
-    print(f"ok a value typed and set, told once: \"{line}\"")
     undo = named(view, "Rückgängig")
     assert undo.getState().contains(pyatspi.STATE_SHOWING), "Rückgängig is out of sight"
+    # The call is an event of the game's, which stays: what is taken back is the value.
+    assert undo.description == "Nimmt zurück: Image1.Left = 50", undo.description
     press(undo)
     # Back to where the chicken was before the change, which the running game's ticks chose.
     line = told.once("the change taken back told", "Von Hand: Rückgängig: Image1.Left = ")
-    print(f"ok the change taken back by its button, told once: \"{line}\"")
+    assert not start.getState().contains(pyatspi.STATE_SENSITIVE), "the call was taken back"
+    print(f"ok the change named and taken back by its button, the call's effect kept, told once: \"{line}\"")
     set_value(view, "40000")
     line = told.once("the refusal told", "Image1.Left: 40000 ist zu groß")
     assert "von -32767 bis 32767" in line, line

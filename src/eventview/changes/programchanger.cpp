@@ -204,8 +204,9 @@ ProgramChanger::Outcome ProgramChanger::set(int setting, const QString &value)
     const QString now = valueOf(setting);
     if (taken == now)
         return refuse(QStringLiteral("%1 ist schon %2.").arg(chosen.name, now));
-    make({Kind::Value, setting, now, taken}, QString(), true);
-    return {true, QStringLiteral("%1 = %2").arg(chosen.name, taken)};
+    const Change change{Kind::Value, setting, now, taken};
+    make(change, QString(), true);
+    return {true, wordsOf(change)};
 }
 
 int ProgramChanger::bindingOf(const QString &name) const
@@ -262,8 +263,9 @@ ProgramChanger::Outcome ProgramChanger::bind(int binding, const QString &handler
     const QString now = handlerOf(binding);
     if (now == handler)
         return refuse(QStringLiteral("%1 ist schon an %2 gebunden.").arg(bindingName(binding), handler));
-    make({Kind::Binding, binding, now, handler}, QString(), true);
-    return {true, QStringLiteral("%1 → %2").arg(bindingName(binding), handler)};
+    const Change change{Kind::Binding, binding, now, handler};
+    make(change, QString(), true);
+    return {true, wordsOf(change)};
 }
 
 ProgramChanger::Outcome ProgramChanger::call(int binding)
@@ -287,14 +289,34 @@ ProgramChanger::Outcome ProgramChanger::setBreakpoint(int binding, bool on)
         return refuse(QStringLiteral("%1 hat %2 Haltepunkt.").arg(bindingName(binding), on ? QStringLiteral("schon einen") : QStringLiteral("keinen")));
     const QString before = on ? QStringLiteral("false") : QStringLiteral("true");
     const QString after = on ? QStringLiteral("true") : QStringLiteral("false");
-    make({Kind::Breakpoint, binding, before, after}, QString(), true);
-    return {true, QStringLiteral("Haltepunkt an %1 %2").arg(bindingName(binding), on ? QStringLiteral("gesetzt") : QStringLiteral("entfernt"))};
+    const Change change{Kind::Breakpoint, binding, before, after};
+    make(change, QString(), true);
+    return {true, wordsOf(change)};
+}
+
+QString ProgramChanger::wordsOf(const Change &change) const
+{
+    switch (change.kind) {
+    case Kind::Value:
+        return QStringLiteral("%1 = %2").arg(settingList.at(change.target).name, change.after);
+    case Kind::Binding:
+        return QStringLiteral("%1 → %2").arg(bindingName(change.target), change.after);
+    case Kind::Breakpoint:
+        break;
+    }
+    return QStringLiteral("Haltepunkt an %1 %2").arg(bindingName(change.target),
+                                                     change.after == u"true" ? QStringLiteral("gesetzt") : QStringLiteral("entfernt"));
+}
+
+QString ProgramChanger::latestChange() const
+{
+    return undoList.isEmpty() ? QString() : wordsOf(undoList.last());
 }
 
 ProgramChanger::Outcome ProgramChanger::undo()
 {
     if (undoList.isEmpty())
-        return refuse(QStringLiteral("Es gibt keine Änderung von Hand, die sich zurücknehmen ließe."));
+        return refuse(nothingToUndo());
     const Change latest = undoList.takeLast();
     make({latest.kind, latest.target, latest.after, latest.before}, QStringLiteral("Rückgängig: "), false);
     return {true, QStringLiteral("Zurückgenommen.")};

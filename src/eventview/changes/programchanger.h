@@ -88,6 +88,10 @@ public:
     Outcome setBreakpoint(int binding, bool on);
 
     bool canUndo() const { return !undoList.isEmpty(); }
+    // What undo takes back, in the words its change answered when made ("Timer1.Interval
+    // = 50"); none where nothing is to be. A call by hand is none of it: its handler's
+    // effects are an event's, which stay.
+    QString latestChange() const;
     // Takes back the latest change by hand still in force.
     Outcome undo();
     // Takes back every change by hand, latest first; the words of the last.
@@ -102,6 +106,8 @@ public:
     const LayoutOutline &outline() const;
 
     static QString noHandler() { return QStringLiteral("(keiner)"); }
+    // What undo answers where there is nothing to take back.
+    static QString nothingToUndo() { return QStringLiteral("Es gibt keine Änderung von Hand, die sich zurücknehmen ließe."); }
 
 private:
     enum class Kind { Value, Binding, Breakpoint };
@@ -117,6 +123,7 @@ private:
 
     void addSettings();
     Outcome refuse(const QString &words) const { return {false, words}; }
+    QString wordsOf(const Change &change) const;
     // The value as the setting takes it, or the layout reader's words of why not.
     QString check(int setting, const QString &value) const;
     // Makes change between two events, and keeps it where it is to be taken back.

@@ -96,6 +96,11 @@ QWidget *ChangePanel::makeButtons()
     };
     newRow();
     callAction = add(QStringLiteral("&Jetzt aufrufen"));
+    // A call is an event of the game's, made by hand: what its handler changed stays, as
+    // what any event changed does, and only changes by hand are taken back.
+    callAction->setToolTip(QStringLiteral("Ruft den Behandler der gewählten Bindung einmal auf, als wäre ihr Ereignis "
+                                          "eingetreten. Was er ändert, bleibt wie nach jedem Ereignis des Spiels: "
+                                          "„Rückgängig“ nimmt es nicht zurück."));
     breakpoint = add(QStringLiteral("Ha&ltepunkt"));
     breakpoint->setCheckable(true);
     newRow();
@@ -229,6 +234,9 @@ void ChangePanel::refreshed()
     breakpoint->setEnabled(binding >= 0);
     breakpoint->setChecked(binding >= 0 && session.recorder().hasBreakpoint(binding));
     undoAction->setEnabled(changes.canUndo());
+    // Named, as a call by hand between may make the latest entry look like what is taken back.
+    undoAction->setToolTip(changes.canUndo() ? QStringLiteral("Nimmt zurück: %1").arg(changes.latestChange())
+                                             : ProgramChanger::nothingToUndo());
     undoAllAction->setEnabled(changes.canUndo());
     const int chosen = setting->currentIndex();
     if (chosen >= 0 && !value->hasFocus())
