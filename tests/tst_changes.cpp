@@ -6,6 +6,7 @@
 #include "changes/programchanger.h"
 #include "core/eventsession.h"
 #include "desktop/changepanel.h"
+#include "core/viewfacts.h"
 #include "desktop/codeview.h"
 #include "desktop/eventwindow.h"
 #include "createform.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableView>
@@ -66,6 +68,8 @@ private slots:
     void desktopExperimentIsChosenFromItsMenu();
     void desktopUndoNamesWhatItTakesBack_data();
     void desktopUndoNamesWhatItTakesBack();
+    void desktopSaveSaysWhatTheVariantLacks_data();
+    void desktopSaveSaysWhatTheVariantLacks();
     void desktopClosingRowChangesNothing_data();
     void desktopClosingRowChangesNothing();
 
@@ -891,6 +895,53 @@ void ChangesTest::desktopUndoNamesWhatItTakesBack()
     QCOMPARE(window.handChanges().message(), QStringLiteral("Von Hand: Rückgängig: Timer19.Interval = 200: Intervall 50 → 200 ms"));
     QVERIFY(!game->Button1->isEnabled());
     QCOMPARE(QAccessible::queryAccessibleInterface(*undo)->text(QAccessible::Description), ProgramChanger::nothingToUndo());
+}
+
+void ChangesTest::desktopSaveSaysWhatTheVariantLacks_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    // Where in a folder of the test's it is saved.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("said");
+    const QString saved = QStringLiteral("Als Layout gespeichert: variante.xml. Das Spiel startet damit so: zielfeld --layout variante.xml");
+    QTest::newRow("a value of the layout") << "Timer19.Interval" << "50" << "variante.xml" << saved;
+    QTest::newRow("the count, no part of a layout")
+        << "HitCount" << "9" << "variante.xml"
+        << QStringLiteral("HitCount gehört nicht zum Layout und bleibt, wie es beim Start des Spiels ist. %1.").arg(saved);
+    QTest::newRow("a folder that is not there") << "HitCount" << "9" << "fehlt/variante.xml"
+                                                << "Das Layout ließ sich nicht speichern: ";
+}
+
+// What a saved variant lacks is said as it is saved, on the panel's line and to a screen
+// reader, even where a change by hand has just been told.
+void ChangesTest::desktopSaveSaysWhatTheVariantLacks()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(QString, file);
+    QFETCH(QString, said);
+    changer.reset();
+    session.reset();
+    EventWindow window(*game);
+    QVERIFY(window.handChanges().changer().set(setting, value).made);
+    window.refresh();
+    QTemporaryDir dir;
+    const QString answer = window.handChanges().saveVariant(dir.filePath(file));
+    QVERIFY2(answer.startsWith(said), qPrintable(answer));
+    QCOMPARE(window.handChanges().message(), answer);
+    QLabel *told = nullptr;
+    for (auto *label : window.findChildren<QLabel *>()) {
+        if (label->accessibleDescription() == ViewFacts::regionDescription(ViewFacts::Region::Announcements))
+            told = label;
+    }
+    QVERIFY(told);
+    // Told with the next announcement, which comes at most once a second.
+    const auto toldNow = [&window, told, &answer] {
+        window.refresh();
+        return QAccessible::queryAccessibleInterface(told)->text(QAccessible::Name).contains(answer);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(toldNow(), eventWait);
 }
 
 void ChangesTest::desktopClosingRowChangesNothing_data()

@@ -214,10 +214,18 @@ void ChangePanel::report(const ProgramChanger::Outcome &outcome, const QString &
             byHand.append(*recorder.entry(index).byHand);
     }
     seen = end;
-    said->setText(lead + (outcome.made && byHand.size() == 1 ? QStringLiteral("Von Hand: %1").arg(byHand.first()) : outcome.words));
+    const QString words = lead + (outcome.made && byHand.size() == 1 ? QStringLiteral("Von Hand: %1").arg(byHand.first()) : outcome.words);
     if (byHand.isEmpty())
-        session.tell(said->text());
+        say(words);
+    else
+        said->setText(words);
     refreshed();
+}
+
+void ChangePanel::say(const QString &words)
+{
+    said->setText(words);
+    session.tell(words);
 }
 
 QString ChangePanel::message() const
@@ -246,12 +254,17 @@ void ChangePanel::refreshed()
 QString ChangePanel::saveVariant(const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(LayoutVariant::write(changes)) < 0 || !file.commit())
-        return QStringLiteral("Das Layout ließ sich nicht speichern: %1").arg(file.errorString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(LayoutVariant::write(changes)) < 0 || !file.commit()) {
+        say(QStringLiteral("Das Layout ließ sich nicht speichern: %1").arg(file.errorString()));
+        return message();
+    }
+    // Told as the file is written, what of the variant it lacks first of all: that is what
+    // the class would miss when the game starts from it.
     const QString unkept = LayoutVariant::notKept(changes);
     const QString saved = QStringLiteral("Als Layout gespeichert: %1. Das Spiel startet damit so: zielfeld --layout %1")
                               .arg(QFileInfo(path).fileName());
-    return unkept.isEmpty() ? saved : QStringLiteral("%1. %2").arg(saved, unkept);
+    say(unkept.isEmpty() ? saved : QStringLiteral("%1 %2.").arg(unkept, saved));
+    return message();
 }
 
 QString ChangePanel::openVariant(const QString &path)
@@ -270,7 +283,7 @@ void ChangePanel::saveVariantAs()
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als Layout speichern"), QStringLiteral("variante.xml"),
                                                       QStringLiteral("Layouts (*.xml)"));
     if (!path.isEmpty())
-        said->setText(saveVariant(path));
+        saveVariant(path);
 }
 
 void ChangePanel::openVariantFrom()

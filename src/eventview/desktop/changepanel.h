@@ -44,7 +44,8 @@ public:
     QAction *showing() const { return shown; }
     // What the latest change or refusal said.
     QString message() const;
-    // Writes the variant to path, opens the one at path: what it answered, in words.
+    // Writes the variant to path, opens the one at path: what it answered, in words, as
+    // the panel's line shows it and a screen reader is told.
     QString saveVariant(const QString &path);
     QString openVariant(const QString &path);
 
@@ -56,6 +57,8 @@ private:
     QWidget *makeSetter();
     // Says what outcome did, after lead.
     void report(const ProgramChanger::Outcome &outcome, const QString &lead = QString());
+    // Says words that tell of no change by hand, which no entry of the log tells.
+    void say(const QString &words);
     // The binding of the table's current row, -1 for none; where none, says so.
     int chosenBinding();
     int currentBinding() const;
