@@ -61,6 +61,8 @@ private slots:
     void experimentShowsWhatItsQuestionPromises_data();
     void experimentShowsWhatItsQuestionPromises();
     void variantSavedAndOpenedPlaysAsTheChangedGame();
+    void openedVariantReplacesTheChangesInForce_data();
+    void openedVariantReplacesTheChangesInForce();
     void fileThatIsNoVariantIsRefusedWhole_data();
     void fileThatIsNoVariantIsRefusedWhole();
     void desktopViewChangesByKeyboard_data();
@@ -80,6 +82,9 @@ private:
     // The latest entry, which must be one made by hand, in words.
     QString latestByHand() const;
     int bindingOf(const QString &name) const;
+    // Makes a change by hand, "Name=value" of a value or "Name→handler" of a binding;
+    // whether it was made.
+    bool makeByHand(const QString &change);
     // The table of window that screen readers call view.
     static QTableView *tableOf(const QWidget &window, const QString &view);
 
@@ -116,6 +121,16 @@ int ChangesTest::bindingOf(const QString &name) const
     if (binding < 0)
         qFatal("no binding \"%s\"", qPrintable(name));
     return binding;
+}
+
+bool ChangesTest::makeByHand(const QString &change)
+{
+    const ProgramChanger::Outcome outcome = change.contains(u'→')
+        ? changer->bind(bindingOf(change.section(u'→', 0, 0)), change.section(u'→', 1))
+        : changer->set(change.section(u'=', 0, 0), change.section(u'=', 1));
+    if (!outcome.made)
+        qWarning("%s: %s", qPrintable(change), qPrintable(outcome.words));
+    return outcome.made;
 }
 
 QTableView *ChangesTest::tableOf(const QWidget &window, const QString &view)
@@ -648,6 +663,73 @@ void ChangesTest::variantSavedAndOpenedPlaysAsTheChangedGame()
     QCOMPARE(LayoutVariant::write(*changer), variant);
     QVERIFY(changer->undoAll().made);
     QCOMPARE(game->Timer19->interval(), 200);
+}
+
+void ChangesTest::openedVariantReplacesTheChangesInForce_data()
+{
+    // The changes by hand a variant is saved with, each "Name=value" or "Name→handler".
+    QTest::addColumn<QStringList>("variant");
+    // Those in force when it is opened, and what the player did after them.
+    QTest::addColumn<QStringList>("inForce");
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<QString>("opened");
+    const QStringList interval{"Timer19.Interval=50"};
+    const QStringList intervalAndBinding{"Timer19.Interval=50", "Image7.OnClick→Button2Click"};
+    const QString two = QStringLiteral("variante.xml geöffnet: 2 Änderungen von Hand.");
+    const QString one = QStringLiteral("variante.xml geöffnet: 1 Änderung von Hand.");
+    QTest::newRow("none in force") << intervalAndBinding << QStringList() << QStringList() << two;
+    QTest::newRow("others in force") << interval << QStringList{"Image5.Visible=false", "Image3.OnClick→(keiner)", "HitCount=9"}
+                                     << QStringList() << one;
+    QTest::newRow("the same in force") << intervalAndBinding << QStringList{"Image7.OnClick→Button2Click", "Timer19.Interval=50"}
+                                       << QStringList() << two;
+    QTest::newRow("a variant as built") << QStringList() << interval << QStringList()
+                                        << QStringLiteral("variante.xml geöffnet: 0 Änderungen von Hand.");
+    // The player's Start has enabled Button2 as the variant does.
+    QTest::newRow("the same by the game") << QStringList{"Button2.Enabled=true"} << QStringList() << QStringList{"Start"} << one;
+    QTest::newRow("the same in force and by the game") << QStringList{"Button2.Enabled=true", "Timer19.Interval=50"}
+                                                       << QStringList{"Button2.Enabled=true"} << QStringList{"Start"} << two;
+}
+
+// A variant opened takes the place of every change by hand in force: each taken back and
+// each of the variant's made, an entry of its own, and those in force afterwards are the
+// variant's, as it is saved again, whatever the game and the changes before had made of
+// the same values.
+void ChangesTest::openedVariantReplacesTheChangesInForce()
+{
+    QFETCH(QStringList, variant);
+    QFETCH(QStringList, inForce);
+    QFETCH(QStringList, played);
+    QFETCH(QString, opened);
+    for (const QString &change : std::as_const(variant))
+        QVERIFY(makeByHand(change));
+    const QByteArray saved = LayoutVariant::write(*changer);
+    changer->undoAll();
+    QVERIFY(!changer->canUndo());
+    for (const QString &change : std::as_const(inForce))
+        QVERIFY(makeByHand(change));
+    for (const QString &action : std::as_const(played))
+        act(action);
+    QTemporaryDir dir;
+    QFile file(fileWith(dir, "variante.xml", saved));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const EventRecorder &recorder = session->recorder();
+    const quint64 entries = recorder.written();
+
+    const ProgramChanger::Outcome outcome = LayoutVariant::open(*changer, file, QStringLiteral("variante.xml"));
+    QVERIFY2(outcome.made, qPrintable(outcome.words));
+    QCOMPARE(LayoutVariant::write(*changer), saved);
+    QCOMPARE(outcome.words, opened);
+    QCOMPARE(changer->unkept(), QStringList());
+    for (const QString &change : std::as_const(variant)) {
+        const QString name = change.section(change.contains(u'→') ? u'→' : u'=', 0, 0);
+        const QString now = change.contains(u'→') ? name + u'→' + changer->handlerOf(bindingOf(name))
+                                                  : name + u'=' + changer->valueOf(changer->settingOf(name));
+        QCOMPARE(now, change);
+    }
+    quint64 byHand = 0;
+    for (quint64 index = entries; index < recorder.written(); ++index)
+        byHand += recorder.entry(index).byHand ? 1 : 0;
+    QCOMPARE(byHand, quint64(inForce.size() + variant.size()));
 }
 
 void ChangesTest::fileThatIsNoVariantIsRefusedWhole_data()

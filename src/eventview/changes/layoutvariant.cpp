@@ -145,10 +145,10 @@ ProgramChanger::Outcome open(ProgramChanger &changer, QIODevice &device, const Q
     changer.undoAll();
     int made = 0;
     for (const auto &[setting, value] : std::as_const(plan.values))
-        made += changer.set(setting, value).made ? 1 : 0;
+        made += changer.setAsVariant(setting, value).made ? 1 : 0;
     for (const auto &[binding, handler] : std::as_const(plan.bindings))
         made += changer.bind(binding, handler).made ? 1 : 0;
-    return {true, QStringLiteral("%1 geöffnet: %2 Änderungen von Hand.").arg(source).arg(made)};
+    return {true, QStringLiteral("%1 geöffnet: %2.").arg(source, ProgramChanger::changesByHand(made))};
 }
 
 } // namespace LayoutVariant

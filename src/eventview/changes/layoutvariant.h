@@ -23,7 +23,8 @@ QByteArray write(const ProgramChanger &changer);
 QString notKept(const ProgramChanger &changer);
 
 // Takes back every change by hand and makes, by hand, those that the layout in device
-// (named source in the words) makes to the layout the form was built from. Refused,
+// (named source in the words) makes to the layout the form was built from, each one of
+// them, where the game's own events have made a value so already too. Refused,
 // with nothing changed, where the file is no layout, or one the layout reader would
 // refuse, or one that differs from the form's in more than a change by hand can change
 // while the program runs; the words name the place and the fault.

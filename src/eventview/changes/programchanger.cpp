@@ -194,6 +194,16 @@ ProgramChanger::Outcome ProgramChanger::set(const QString &name, const QString &
 
 ProgramChanger::Outcome ProgramChanger::set(int setting, const QString &value)
 {
+    return setValue(setting, value, false);
+}
+
+ProgramChanger::Outcome ProgramChanger::setAsVariant(int setting, const QString &value)
+{
+    return setValue(setting, value, true);
+}
+
+ProgramChanger::Outcome ProgramChanger::setValue(int setting, const QString &value, bool evenIfSo)
+{
     const Setting &chosen = settingList.at(setting);
     const QString fault = refusal(setting, value);
     if (!fault.isEmpty())
@@ -202,7 +212,7 @@ ProgramChanger::Outcome ProgramChanger::set(int setting, const QString &value)
     const QString taken = chosen.kind == ControlState::Kind::EditNumber || isFlag(chosen.kind)
         ? value : QString::number(value.trimmed().toLongLong());
     const QString now = valueOf(setting);
-    if (taken == now)
+    if (taken == now && !evenIfSo)
         return refuse(QStringLiteral("%1 ist schon %2.").arg(chosen.name, now));
     const Change change{Kind::Value, setting, now, taken};
     make(change, QString(), true);
@@ -329,7 +339,12 @@ ProgramChanger::Outcome ProgramChanger::undoAll()
     const qsizetype count = undoList.size();
     while (!undoList.isEmpty())
         undo();
-    return {true, QStringLiteral("%1 Änderungen von Hand zurückgenommen.").arg(count)};
+    return {true, QStringLiteral("%1 zurückgenommen.").arg(changesByHand(count))};
+}
+
+QString ProgramChanger::changesByHand(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("1 Änderung von Hand") : QStringLiteral("%1 Änderungen von Hand").arg(count);
 }
 
 QList<ProgramChanger::Kept> ProgramChanger::kept() const

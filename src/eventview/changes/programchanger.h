@@ -75,6 +75,10 @@ public:
     QString refusal(int setting, const QString &value) const;
     Outcome set(const QString &name, const QString &value);
     Outcome set(int setting, const QString &value);
+    // The same as a variant opened sets it: a change by hand in force even where the value
+    // is so already (the game's own events made it so), as the variant makes it, so that
+    // it is counted, kept and saved again with the variant's others.
+    Outcome setAsVariant(int setting, const QString &value);
 
     // The index of the binding "Image7.OnClick", -1 for none.
     int bindingOf(const QString &name) const;
@@ -106,6 +110,8 @@ public:
     const LayoutOutline &outline() const;
 
     static QString noHandler() { return QStringLiteral("(keiner)"); }
+    // "1 Änderung von Hand", "3 Änderungen von Hand".
+    static QString changesByHand(qsizetype count);
     // What undo answers where there is nothing to take back.
     static QString nothingToUndo() { return QStringLiteral("Es gibt keine Änderung von Hand, die sich zurücknehmen ließe."); }
 
@@ -126,6 +132,7 @@ private:
     QString wordsOf(const Change &change) const;
     // The value as the setting takes it, or the layout reader's words of why not.
     QString check(int setting, const QString &value) const;
+    Outcome setValue(int setting, const QString &value, bool evenIfSo);
     // Makes change between two events, and keeps it where it is to be taken back.
     void make(const Change &change, const QString &prefix, bool keep);
     void apply(const Change &change, const QString &prefix);
