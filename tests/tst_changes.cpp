@@ -782,8 +782,13 @@ void ChangesTest::fileThatIsNoVariantIsRefusedWhole()
     QFETCH(QString, startRefusal);
     QTemporaryDir dir;
     const QString path = fileWith(dir, "falsch.xml", bytes);
-    QVERIFY(changer->set("Timer19.Interval", "50").made);
+    // Changes by hand of each kind in force, none of them a layout's alone.
+    const QStringList changes{"Timer19.Interval=50", "Image7.OnClick→Button2Click", "HitCount=9"};
+    for (const QString &change : changes)
+        QVERIFY(makeByHand(change));
+    QVERIFY(changer->setBreakpoint(bindingOf("Image3.OnClick"), true).made);
     const QStringList before = valuesOf(*changer);
+    const QByteArray inForce = LayoutVariant::write(*changer);
     const quint64 entries = session->recorder().written();
 
     QFile file(path);
@@ -795,8 +800,11 @@ void ChangesTest::fileThatIsNoVariantIsRefusedWhole()
     QVERIFY2(opened.words.endsWith(refusal), qPrintable(opened.words));
     // Nothing lost, nothing half made.
     QCOMPARE(valuesOf(*changer), before);
+    QCOMPARE(LayoutVariant::write(*changer), inForce);
+    QCOMPARE(changer->unkept(), QStringList{"HitCount"});
+    QVERIFY(session->recorder().hasBreakpoint(bindingOf("Image3.OnClick")));
     QCOMPARE(session->recorder().written(), entries);
-    QVERIFY(changer->canUndo());
+    QCOMPARE(changer->latestChange(), QStringLiteral("Haltepunkt an Image3.OnClick gesetzt"));
 
     QString started;
     try {
