@@ -72,6 +72,8 @@ private slots:
     void desktopUndoNamesWhatItTakesBack();
     void desktopSaveSaysWhatTheVariantLacks_data();
     void desktopSaveSaysWhatTheVariantLacks();
+    void desktopOpenedVariantIsSaidWhole_data();
+    void desktopOpenedVariantIsSaidWhole();
     void desktopClosingRowChangesNothing_data();
     void desktopClosingRowChangesNothing();
 
@@ -87,6 +89,9 @@ private:
     bool makeByHand(const QString &change);
     // The table of window that screen readers call view.
     static QTableView *tableOf(const QWidget &window, const QString &view);
+    // Whether window tells a screen reader words within its next announcements, which
+    // come at most once a second.
+    static bool toldSoon(EventWindow &window, const QString &words);
 
     std::unique_ptr<EventSession> session;
     std::unique_ptr<ProgramChanger> changer;
@@ -142,6 +147,20 @@ QTableView *ChangesTest::tableOf(const QWidget &window, const QString &view)
     if (table == tables.cend())
         qFatal("no table \"%s\"", qPrintable(view));
     return *table;
+}
+
+bool ChangesTest::toldSoon(EventWindow &window, const QString &words)
+{
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    const auto told = std::find_if(labels.cbegin(), labels.cend(), [](QLabel *each) {
+        return each->accessibleDescription() == ViewFacts::regionDescription(ViewFacts::Region::Announcements);
+    });
+    if (told == labels.cend())
+        qFatal("no line of what a screen reader is told");
+    return QTest::qWaitFor([&window, told, &words] {
+        window.refresh();
+        return QAccessible::queryAccessibleInterface(*told)->text(QAccessible::Name).contains(words);
+    }, eventWait);
 }
 
 void ChangesTest::valueOutsideItsBoundsIsRefused_data()
@@ -1020,18 +1039,35 @@ void ChangesTest::desktopSaveSaysWhatTheVariantLacks()
     const QString answer = window.handChanges().saveVariant(dir.filePath(file));
     QVERIFY2(answer.startsWith(said), qPrintable(answer));
     QCOMPARE(window.handChanges().message(), answer);
-    QLabel *told = nullptr;
-    for (auto *label : window.findChildren<QLabel *>()) {
-        if (label->accessibleDescription() == ViewFacts::regionDescription(ViewFacts::Region::Announcements))
-            told = label;
-    }
-    QVERIFY(told);
-    // Told with the next announcement, which comes at most once a second.
-    const auto toldNow = [&window, told, &answer] {
-        window.refresh();
-        return QAccessible::queryAccessibleInterface(told)->text(QAccessible::Name).contains(answer);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(toldNow(), eventWait);
+    QVERIFY(toldSoon(window, answer));
+}
+
+void ChangesTest::desktopOpenedVariantIsSaidWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QFile stored(QStringLiteral(":/layouts/TForm1.xml"));
+    if (!stored.open(QIODevice::ReadOnly))
+        qFatal("no stored layout");
+    QByteArray faster = stored.readAll();
+    faster.replace("<Interval>200</Interval>", "<Interval>50</Interval>");
+    QTest::newRow("a variant of one change") << faster << "variante.xml geöffnet: 1 Änderung von Hand.";
+    QTest::newRow("a file that is none") << QByteArray("Hühner: 18\n") << "variante.xml, Zeile 1: Öffnendes Element erwartet.";
+}
+
+// What opening a file did is said whole, to the eye and to a screen reader, also where
+// it made one change, whose entry is told as well.
+void ChangesTest::desktopOpenedVariantIsSaidWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    changer.reset();
+    session.reset();
+    EventWindow window(*game);
+    QTemporaryDir dir;
+    QCOMPARE(window.handChanges().openVariant(fileWith(dir, "variante.xml", bytes)), said);
+    QCOMPARE(window.handChanges().message(), said);
+    QVERIFY(toldSoon(window, said));
 }
 
 void ChangesTest::desktopClosingRowChangesNothing_data()

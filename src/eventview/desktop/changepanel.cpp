@@ -214,11 +214,12 @@ void ChangePanel::report(const ProgramChanger::Outcome &outcome, const QString &
             byHand.append(*recorder.entry(index).byHand);
     }
     seen = end;
-    const QString words = lead + (outcome.made && byHand.size() == 1 ? QStringLiteral("Von Hand: %1").arg(byHand.first()) : outcome.words);
-    if (byHand.isEmpty())
-        say(words);
-    else
-        said->setText(words);
+    const bool single = outcome.made && byHand.size() == 1;
+    said->setText(lead + (single ? QStringLiteral("Von Hand: %1").arg(byHand.first()) : outcome.words));
+    // The entries are told with their words by the session; what else the line says, here.
+    const QString untold = (single ? lead : lead + outcome.words).trimmed();
+    if (!untold.isEmpty())
+        session.tell(untold);
     refreshed();
 }
 
@@ -274,7 +275,8 @@ QString ChangePanel::openVariant(const QString &path)
         report({false, QStringLiteral("Das Layout %1 lässt sich nicht öffnen: %2").arg(path, file.errorString())});
         return message();
     }
-    report(LayoutVariant::open(changes, file, QFileInfo(path).fileName()));
+    // Said whole, as one change's entry alone would not say that the file was opened.
+    report({false, LayoutVariant::open(changes, file, QFileInfo(path).fileName()).words});
     return message();
 }
 
