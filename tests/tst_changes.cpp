@@ -955,6 +955,8 @@ void ChangesTest::desktopExperimentIsChosenFromItsMenu()
     press("Alt+D Alt+V");
     QTRY_VERIFY_WITH_TIMEOUT(chosen, eventWait);
     QTRY_VERIFY_WITH_TIMEOUT(window.handChanges().message().startsWith(QStringLiteral("Huhn 7 hält das Spiel an")), eventWait);
+    // The question too is told, beside the entry of its change.
+    QVERIFY(toldSoon(window, QStringLiteral("Huhn 7 hält das Spiel an")));
     const ProgramChanger &changes = window.handChanges().changer();
     QVERIFY(window.session().recorder().hasBreakpoint(changes.bindingOf(QStringLiteral("Image7.OnClick"))));
     clickOn(*game, game->Button1);
