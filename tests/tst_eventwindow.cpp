@@ -131,7 +131,8 @@ void EventWindowTest::stateIsBoldOnTheChangedRowsAlone()
         if (dynamic_cast<StateModel *>(table->model()))
             model = table->model();
     }
-    QVERIFY(model);
+    if (!model)
+        QFAIL("no table of the state");
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     // Its first tick a second later.
     act(QStringLiteral("Start"));

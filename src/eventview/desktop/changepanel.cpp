@@ -243,7 +243,7 @@ void ChangePanel::refreshed()
     breakpoint->setEnabled(binding >= 0);
     breakpoint->setChecked(binding >= 0 && session.recorder().hasBreakpoint(binding));
     undoAction->setEnabled(changes.canUndo());
-    // Named, as a call by hand between may make the latest entry look like what is taken back.
+    // Named, as the latest entry may be a call by hand, which is no change to take back.
     undoAction->setToolTip(changes.canUndo() ? QStringLiteral("Nimmt zurück: %1").arg(changes.latestChange())
                                              : ProgramChanger::nothingToUndo());
     undoAllAction->setEnabled(changes.canUndo());
