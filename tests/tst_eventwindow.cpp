@@ -80,6 +80,8 @@ private slots:
     void viewGoesBeforeTheControls();
     void viewGoesBesideTheGame_data();
     void viewGoesBesideTheGame();
+    void litLinesAreNamedByTheirNumber_data();
+    void litLinesAreNamedByTheirNumber();
 
 private:
     void act(const QString &action);
@@ -416,6 +418,34 @@ void EventWindowTest::viewGoesBesideTheGame()
     QFETCH(QRect, game);
     QFETCH(QRect, expected);
     QCOMPARE(besideOf(game, screen, QSize(700, 760), QSize(480, 420)), expected);
+}
+
+void EventWindowTest::litLinesAreNamedByTheirNumber_data()
+{
+    QTest::addColumn<QList<int>>("lit");
+    QTest::addColumn<QStringList>("glosses");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("with a gloss") << QList<int>{2} << QStringList{"HitCount wird 1"} << "Zeile 3: HitCount wird 1";
+    QTest::newRow("without a gloss") << QList<int>{2} << QStringList{""} << "Zeile 3";
+    QTest::newRow("none given") << QList<int>{0, 3} << QStringList() << "Zeile 1; Zeile 4";
+    QTest::newRow("one of two without") << QList<int>{1, 3} << QStringList{"", "Huhn 7 wird versteckt"}
+                                        << "Zeile 2; Zeile 4: Huhn 7 wird versteckt";
+}
+
+// What a screen reader is told of the lit lines names each by the number a reader
+// counts, from 1, with or without a gloss.
+void EventWindowTest::litLinesAreNamedByTheirNumber()
+{
+    QFETCH(QList<int>, lit);
+    QFETCH(QStringList, glosses);
+    QFETCH(QString, named);
+    HandlerCode::Listing listing;
+    for (const QString &text : QStringList{"void TForm1::Timer1Timer(QObject *Sender)", "{", "    HitCount = HitCount + 1;", "}"})
+        listing.lines.append({text, 0, HandlerCode::tokens(text)});
+    CodeView code;
+    code.showListing(listing, lit, glosses);
+    QCOMPARE(code.accessibleDescription(),
+             QStringLiteral("%1. Markiert: %2").arg(ViewFacts::regionDescription(ViewFacts::Region::Code), named));
 }
 
 ZIELFELD_TEST_MAIN(EventWindowTest)
