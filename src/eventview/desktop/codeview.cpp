@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -38,6 +39,40 @@ protected:
         }
     }
 };
+
+// Whether a line of code may wrap before at, where a reader of code breaks it: after an
+// opening parenthesis, a comma or "::", before "->" or a member's ".".
+bool breaksBefore(const QString &line, int at)
+{
+    const QChar before = line.at(at - 1);
+    const QChar now = line.at(at);
+    if (now.isSpace() || before.isSpace())
+        return false;
+    if (line.mid(at, 2) == u"->" || now == u'.')
+        return true;
+    const bool afterScope = before == u':' && at >= 2 && line.at(at - 2) == u':';
+    return (before == u'(' || before == u',' || afterScope) && now != u')';
+}
+
+// Qt wraps a line by the rules of prose, which find no place to break in
+// "Button1->setEnabled(false);" but anywhere: a zero-width space, which no one sees and a
+// screen reader does not say, offers it a place between two tokens, never within a
+// text, a number or a comment.
+QString withBreaks(const QString &line)
+{
+    QList<bool> sealed(line.size(), false);
+    for (const HandlerCode::Token &token : HandlerCode::tokens(line)) {
+        if (token.kind != HandlerCode::Kind::Name && token.kind != HandlerCode::Kind::Keyword)
+            std::fill(sealed.begin() + token.start + 1, sealed.begin() + token.start + token.length, true);
+    }
+    QString broken;
+    for (int at = 0; at < line.size(); ++at) {
+        if (at > 0 && !sealed.at(at) && breaksBefore(line, at))
+            broken += QChar(0x200b);
+        broken += line.at(at);
+    }
+    return broken;
+}
 
 QTextCursor wholeLine(const QTextBlock &block)
 {
@@ -95,6 +130,24 @@ void CodeView::setZoom(int percent)
     setFont(zoomed);
     setViewportMargins(marginWidth(), 0, 0, 0);
     margin->setFont(zoomed);
+    indentWrappedLines();
+    keepLitInView();
+}
+
+void CodeView::setWrapped(bool wrapped)
+{
+    setLineWrapMode(wrapped ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(wrapped ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    markLines(litNow, false);
+    showText();
+    markLines(litNow, true);
+    keepLitInView();
+}
+
+void CodeView::setGlossesBeside(bool beside)
+{
+    glossesBeside = beside;
+    viewport()->update();
 }
 
 int CodeView::marginWidth() const
@@ -107,20 +160,17 @@ void CodeView::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     margin->setGeometry(area.left(), area.top(), marginWidth(), area.height());
+    keepLitInView();
 }
 
 void CodeView::showListing(const HandlerCode::Listing &listing, const QList<int> &lit, const QStringList &glosses)
 {
-    QStringList lines;
+    listingLines.clear();
     for (const HandlerCode::Line &line : listing.lines)
-        lines.append(line.text);
-    const QString text = lines.join(u'\n');
+        listingLines.append(line.text);
     // Unmarked first: a new text keeps the first line's formats.
     markLines(litNow, false);
-    if (text != shownText) {
-        shownText = text;
-        setPlainText(text);
-    }
+    showText();
     litNow = lit;
     glossesNow = glosses;
     markLines(litNow, true);
@@ -137,22 +187,69 @@ void CodeView::showListing(const HandlerCode::Listing &listing, const QList<int>
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 
-    if (!lit.isEmpty()) {
+    if (!lit.isEmpty())
         setTextCursor(QTextCursor(document()->findBlockByNumber(lit.first())));
-        ensureCursorVisible();
-    }
+    keepLitInView();
     margin->update();
     viewport()->update();
+}
+
+void CodeView::showText()
+{
+    QStringList lines = listingLines;
+    if (lineWrapMode() != QPlainTextEdit::NoWrap)
+        std::transform(lines.cbegin(), lines.cend(), lines.begin(), withBreaks);
+    const QString text = lines.join(u'\n');
+    if (text == shownText)
+        return;
+    shownText = text;
+    setPlainText(text);
+    indentWrappedLines();
+}
+
+// What a wrapped line continues with, two columns right of where the line starts, so
+// that the eye tells a line's rest from the next line.
+void CodeView::indentWrappedLines()
+{
+    const qreal column = QFontMetricsF(font()).horizontalAdvance(u' ');
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        int indent = 0;
+        while (indent < text.size() && text.at(indent) == u' ')
+            ++indent;
+        const qreal hanging = (indent + 2) * column;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(hanging);
+        format.setTextIndent(-hanging);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+// The first lit line in view, at a new listing, zoom, width or wrap: the handler's head
+// too where it fits with all the lit lines, else the line before the first lit one.
+void CodeView::keepLitInView()
+{
+    if (litNow.isEmpty())
+        return;
+    const QTextBlock first = document()->findBlockByNumber(litNow.first());
+    const QTextBlock last = document()->findBlockByNumber(litNow.last());
+    if (!first.isValid() || !last.isValid())
+        return;
+    // Where a line stands counts the wrapped lines before it, known once each is laid out.
+    for (QTextBlock block = document()->begin(); block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
+        blockBoundingRect(block);
+    const int linesInView = std::max(1, viewport()->height() / fontMetrics().lineSpacing());
+    const bool allInView = last.firstLineNumber() + last.lineCount() <= linesInView;
+    verticalScrollBar()->setValue(allInView ? 0 : std::max(0, first.firstLineNumber() - (linesInView > 4 ? 1 : 0)));
+    horizontalScrollBar()->setValue(0);
 }
 
 void CodeView::markLines(const QList<int> &lines, bool lit)
 {
     QTextCharFormat letters;
-    QTextBlockFormat ground;
     if (lit) {
         letters.setFontWeight(ViewFacts::litLineBold ? QFont::Bold : QFont::Normal);
         letters.setBackground(QColor::fromRgb(ViewFacts::litLineGround));
-        ground.setBackground(QColor::fromRgb(ViewFacts::litLineGround));
     }
     for (const int line : lines) {
         const QTextBlock block = document()->findBlockByNumber(line);
@@ -160,6 +257,12 @@ void CodeView::markLines(const QList<int> &lines, bool lit)
             continue;
         QTextCursor cursor = wholeLine(block);
         cursor.setCharFormat(letters);
+        // The ground alone, the hanging indent kept.
+        QTextBlockFormat ground = block.blockFormat();
+        if (lit)
+            ground.setBackground(QColor::fromRgb(ViewFacts::litLineGround));
+        else
+            ground.clearBackground();
         cursor.setBlockFormat(ground);
     }
 }
@@ -173,7 +276,7 @@ void CodeView::paintEvent(QPaintEvent *event)
     painter.setFont(italic);
     painter.setPen(QColor::fromRgb(ViewFacts::litLineBar));
     const int gap = fontMetrics().horizontalAdvance(u' ') * 2;
-    for (int index = 0; index < litNow.size() && index < glossesNow.size(); ++index) {
+    for (int index = 0; glossesBeside && index < litNow.size() && index < glossesNow.size(); ++index) {
         const QTextBlock block = document()->findBlockByNumber(litNow.at(index));
         if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
             continue;

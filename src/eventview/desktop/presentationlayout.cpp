@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Zielfeld authors
+// SPDX-License-Identifier: MIT
+
+#include "presentationlayout.h"
+
+#include "codeview.h"
+#include "elidedlabel.h"
+
+#include <QBoxLayout>
+#include <QToolBar>
+
+PresentationLayout::PresentationLayout(const Parts &parts)
+    : parts(parts)
+    , margin(parts.column->contentsMargins().left())
+    , spacing(parts.column->spacing())
+{
+}
+
+PresentationLayout::Form PresentationLayout::formFor(bool presenting, int height, int lineHeight)
+{
+    if (!presenting)
+        return Form::Full;
+    return height < 5 * lineHeight ? Form::Ticker : Form::Column;
+}
+
+void PresentationLayout::arrange(Form form)
+{
+    const bool ticker = form == Form::Ticker;
+    if (form != shown)
+        parts.buttons->setVisible(!ticker);
+    shown = form;
+    // The event's words once: in the title while presenting, not again in what a screen
+    // reader is told, which it is told all the same.
+    parts.announcements->setVisible(form == Form::Full);
+    parts.status->setVisible(!ticker);
+    parts.title->setOneLine(ticker);
+    parts.changes->setOneLine(ticker);
+    parts.waiting->setOneLine(ticker);
+    // For a class the whole of each line, wrapped where the window is narrow; what each
+    // lit line changed stands below the code, as a window beside the game leaves no
+    // room beside it for letters that large.
+    parts.code->setWrapped(form != Form::Full);
+    parts.code->setGlossesBeside(form == Form::Full);
+    const int around = ticker ? 0 : margin;
+    parts.column->setContentsMargins(around, around, around, around);
+    parts.column->setSpacing(ticker ? 0 : spacing);
+}
