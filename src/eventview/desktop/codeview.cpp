@@ -3,6 +3,7 @@
 
 #include "codeview.h"
 
+#include "codewrap.h"
 #include "core/viewfacts.h"
 
 #include <QFontDatabase>
@@ -39,40 +40,6 @@ protected:
         }
     }
 };
-
-// Whether a line of code may wrap before at, where a reader of code breaks it: after an
-// opening parenthesis, a comma or "::", before "->" or a member's ".".
-bool breaksBefore(const QString &line, int at)
-{
-    const QChar before = line.at(at - 1);
-    const QChar now = line.at(at);
-    if (now.isSpace() || before.isSpace())
-        return false;
-    if (line.mid(at, 2) == u"->" || now == u'.')
-        return true;
-    const bool afterScope = before == u':' && at >= 2 && line.at(at - 2) == u':';
-    return (before == u'(' || before == u',' || afterScope) && now != u')';
-}
-
-// Qt wraps a line by the rules of prose, which find no place to break in
-// "Button1->setEnabled(false);" but anywhere: a zero-width space, which no one sees and a
-// screen reader does not say, offers it a place between two tokens, never within a
-// text, a number or a comment.
-QString withBreaks(const QString &line)
-{
-    QList<bool> sealed(line.size(), false);
-    for (const HandlerCode::Token &token : HandlerCode::tokens(line)) {
-        if (token.kind != HandlerCode::Kind::Name && token.kind != HandlerCode::Kind::Keyword)
-            std::fill(sealed.begin() + token.start + 1, sealed.begin() + token.start + token.length, true);
-    }
-    QString broken;
-    for (int at = 0; at < line.size(); ++at) {
-        if (at > 0 && !sealed.at(at) && breaksBefore(line, at))
-            broken += QChar(0x200b);
-        broken += line.at(at);
-    }
-    return broken;
-}
 
 QTextCursor wholeLine(const QTextBlock &block)
 {
@@ -130,18 +97,31 @@ void CodeView::setZoom(int percent)
     setFont(zoomed);
     setViewportMargins(marginWidth(), 0, 0, 0);
     margin->setFont(zoomed);
-    indentWrappedLines();
-    keepLitInView();
+    rewrap();
 }
 
 void CodeView::setWrapped(bool wrapped)
 {
     setLineWrapMode(wrapped ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(wrapped ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // The lit lines are kept in view; a scroll bar would take two columns of a dozen.
+    setVerticalScrollBarPolicy(wrapped ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    rewrap();
+}
+
+// The lines wrapped anew to the columns in view, the lit ones lit again.
+void CodeView::rewrap()
+{
     markLines(litNow, false);
     showText();
     markLines(litNow, true);
     keepLitInView();
+}
+
+int CodeView::columns() const
+{
+    const qreal room = viewport()->width() - 2 * document()->documentMargin();
+    return int(room / QFontMetricsF(font()).horizontalAdvance(u' '));
 }
 
 void CodeView::setGlossesBeside(bool beside)
@@ -160,7 +140,10 @@ void CodeView::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     margin->setGeometry(area.left(), area.top(), marginWidth(), area.height());
-    keepLitInView();
+    if (lineWrapMode() != QPlainTextEdit::NoWrap && columns() != wrappedColumns)
+        rewrap();
+    else
+        keepLitInView();
 }
 
 void CodeView::showListing(const HandlerCode::Listing &listing, const QList<int> &lit, const QStringList &glosses)
@@ -197,32 +180,16 @@ void CodeView::showListing(const HandlerCode::Listing &listing, const QList<int>
 void CodeView::showText()
 {
     QStringList lines = listingLines;
-    if (lineWrapMode() != QPlainTextEdit::NoWrap)
-        std::transform(lines.cbegin(), lines.cend(), lines.begin(), withBreaks);
+    wrappedColumns = lineWrapMode() != QPlainTextEdit::NoWrap ? columns() : 0;
+    if (wrappedColumns > 0) {
+        std::transform(lines.cbegin(), lines.cend(), lines.begin(),
+                       [this](const QString &line) { return wrappedCode(line, wrappedColumns); });
+    }
     const QString text = lines.join(u'\n');
     if (text == shownText)
         return;
     shownText = text;
     setPlainText(text);
-    indentWrappedLines();
-}
-
-// What a wrapped line continues with, two columns right of where the line starts, so
-// that the eye tells a line's rest from the next line.
-void CodeView::indentWrappedLines()
-{
-    const qreal column = QFontMetricsF(font()).horizontalAdvance(u' ');
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text();
-        int indent = 0;
-        while (indent < text.size() && text.at(indent) == u' ')
-            ++indent;
-        const qreal hanging = (indent + 2) * column;
-        QTextBlockFormat format = block.blockFormat();
-        format.setLeftMargin(hanging);
-        format.setTextIndent(-hanging);
-        QTextCursor(block).setBlockFormat(format);
-    }
 }
 
 // The first lit line in view, at a new listing, zoom, width or wrap: the handler's head
@@ -247,9 +214,11 @@ void CodeView::keepLitInView()
 void CodeView::markLines(const QList<int> &lines, bool lit)
 {
     QTextCharFormat letters;
+    QTextBlockFormat ground;
     if (lit) {
         letters.setFontWeight(ViewFacts::litLineBold ? QFont::Bold : QFont::Normal);
         letters.setBackground(QColor::fromRgb(ViewFacts::litLineGround));
+        ground.setBackground(QColor::fromRgb(ViewFacts::litLineGround));
     }
     for (const int line : lines) {
         const QTextBlock block = document()->findBlockByNumber(line);
@@ -257,12 +226,6 @@ void CodeView::markLines(const QList<int> &lines, bool lit)
             continue;
         QTextCursor cursor = wholeLine(block);
         cursor.setCharFormat(letters);
-        // The ground alone, the hanging indent kept.
-        QTextBlockFormat ground = block.blockFormat();
-        if (lit)
-            ground.setBackground(QColor::fromRgb(ViewFacts::litLineGround));
-        else
-            ground.clearBackground();
         cursor.setBlockFormat(ground);
     }
 }

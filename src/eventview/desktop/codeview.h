@@ -27,7 +27,7 @@ public:
     const QList<int> &litLines() const { return litNow; }
     // The font's size in percent of its size unzoomed.
     void setZoom(int percent);
-    // Each line wrapped to the view's width, at the boundaries of its tokens, never
+    // Each line wrapped to the view's width where a reader of code breaks it, never
     // scrolled sideways; or each on one line.
     void setWrapped(bool wrapped);
     // The gloss of each lit line beside it, or nowhere where the view's owner says it
@@ -43,7 +43,8 @@ private:
 
     void showText();
     void markLines(const QList<int> &lines, bool lit);
-    void indentWrappedLines();
+    void rewrap();
+    int columns() const;
     void keepLitInView();
     int marginWidth() const;
     void paintMargin(QPaintEvent *event);
@@ -53,6 +54,8 @@ private:
     QList<int> litNow;
     QStringList glossesNow;
     bool glossesBeside = true;
+    // The columns the lines are wrapped to, none where they are not.
+    int wrappedColumns = 0;
     qreal unzoomedPoints = 12;
     QWidget *margin = nullptr;
 };
