@@ -180,8 +180,13 @@ void EventWindow::makeButtons()
     connect(smaller, &QAction::triggered, this, [this] { setZoom(zoomPercent - ViewFacts::zoomStep); });
     connect(larger, &QAction::triggered, this, [this] { setZoom(zoomPercent + ViewFacts::zoomStep); });
     connect(unzoomed, &QShortcut::activated, this, [this] { setZoom(ViewFacts::smallestZoom); });
-    // The window's too: its keys work where the tool bar is hidden.
+    // The window's too: its keys work where the tool bar is hidden, which a right-click
+    // on the window brings back.
     addActions(bar->actions());
+    QAction *showButtons = bar->toggleViewAction();
+    showButtons->setText(ViewFacts::label(ViewFacts::Label::ShowButtons));
+    centralWidget()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    centralWidget()->addAction(showButtons);
 }
 
 QWidget *EventWindow::makeTable()

@@ -6,8 +6,25 @@
 #include "codeview.h"
 #include "elidedlabel.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QStringList>
 #include <QToolBar>
+
+namespace {
+
+// What the tool bar's keys do, for a ticker, which hides it: "Tasten: Alt+A Anhalten, …".
+QString keysOf(const QToolBar &buttons)
+{
+    QStringList keys;
+    for (const QAction *action : buttons.actions()) {
+        if (!action->shortcut().isEmpty())
+            keys.append(QStringLiteral("%1 %2").arg(action->shortcut().toString(QKeySequence::NativeText), action->text().remove(u'&')));
+    }
+    return QStringLiteral("Tasten: %1; ein Rechtsklick zeigt die Knöpfe").arg(keys.join(QStringLiteral(", ")));
+}
+
+} // namespace
 
 PresentationLayout::PresentationLayout(const Parts &parts)
     : parts(parts)
@@ -44,4 +61,5 @@ void PresentationLayout::arrange(Form form)
     const int around = ticker ? 0 : margin;
     parts.column->setContentsMargins(around, around, around, around);
     parts.column->setSpacing(ticker ? 0 : spacing);
+    parts.column->parentWidget()->setToolTip(ticker ? keysOf(*parts.buttons) : QString());
 }
