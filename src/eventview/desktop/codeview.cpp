@@ -193,11 +193,15 @@ void CodeView::showText()
 }
 
 // The first lit line in view, at a new listing, zoom, width or wrap: the handler's head
-// too where it fits with all the lit lines, else the line before the first lit one.
+// too where it fits with all the lit lines, else the line before the first lit one
+// where the view holds more than a few.
 void CodeView::keepLitInView()
 {
-    if (litNow.isEmpty())
+    // The code of the event that runs next, which has lit nothing yet, from its head.
+    if (litNow.isEmpty()) {
+        verticalScrollBar()->setValue(0);
         return;
+    }
     const QTextBlock first = document()->findBlockByNumber(litNow.first());
     const QTextBlock last = document()->findBlockByNumber(litNow.last());
     if (!first.isValid() || !last.isValid())

@@ -452,8 +452,9 @@ void EventWindow::refreshMoment()
     waiting->setText(QStringLiteral("Es warten %1: %2").arg(waits.size()).arg(waits.join(QStringLiteral(", "))));
     const bool presented = form != PresentationLayout::Form::Full;
     waiting->setVisible(presented && !waits.isEmpty());
-    // A ticker's last line says what waits while there is any.
-    changes->setVisible(presented && (form == PresentationLayout::Form::Column || waits.isEmpty()));
+    // A ticker's last line says what waits while there is any; the next event has
+    // changed nothing yet.
+    changes->setVisible(presented && !glosses.isEmpty() && (form == PresentationLayout::Form::Column || waits.isEmpty()));
 }
 
 void EventWindow::refreshLog()

@@ -46,10 +46,11 @@ void PresentationLayout::arrange(Form form)
     if (form != shown)
         parts.buttons->setVisible(!ticker);
     shown = form;
-    // The event's words once: in the title while presenting, not again in what a screen
-    // reader is told, which it is told all the same.
+    // The event's words once while presenting: in the title, not again in what a screen
+    // reader is told, which it is told all the same, nor in the status, whose next event
+    // the title and the line of what waits name.
     parts.announcements->setVisible(form == Form::Full);
-    parts.status->setVisible(!ticker);
+    parts.status->setVisible(form == Form::Full);
     parts.title->setOneLine(ticker);
     parts.changes->setOneLine(ticker);
     parts.waiting->setOneLine(ticker);
