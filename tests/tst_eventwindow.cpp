@@ -489,7 +489,8 @@ void EventWindowTest::presentationTakesTheFormItsRoomAllows_data()
     QTest::addColumn<PresentationLayout::Form>("form");
     using Form = PresentationLayout::Form;
     QTest::newRow("a band of three lines: a ticker") << true << 700 << 3.0 << Form::Ticker;
-    QTest::newRow("a band of four and a half: a ticker") << true << 700 << 4.5 << Form::Ticker;
+    QTest::newRow("a band of seven and a half: a ticker") << true << 700 << 7.5 << Form::Ticker;
+    QTest::newRow("a band of eight lines: a column") << true << 700 << 8.0 << Form::Column;
     QTest::newRow("a strip beside the game: a column") << true << 256 << 20.0 << Form::Column;
     QTest::newRow("a band, not presenting: every part") << false << 700 << 3.0 << Form::Full;
 }

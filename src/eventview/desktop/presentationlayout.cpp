@@ -37,7 +37,7 @@ PresentationLayout::Form PresentationLayout::formFor(bool presenting, int height
 {
     if (!presenting)
         return Form::Full;
-    return height < 5 * lineHeight ? Form::Ticker : Form::Column;
+    return height < 8 * lineHeight ? Form::Ticker : Form::Column;
 }
 
 void PresentationLayout::arrange(Form form)

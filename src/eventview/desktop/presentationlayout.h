@@ -36,9 +36,9 @@ public:
 
     explicit PresentationLayout(const Parts &parts);
 
-    // A ticker where a window height tall holds fewer than five lines of the code's
-    // type, lineHeight each: the buttons, the title and a line of what waits would leave
-    // the code one line or none.
+    // A ticker where a window height tall holds fewer than eight lines of the code's
+    // type, lineHeight each: the buttons, the title, what changed and what waits, each a
+    // line or two, would leave the code two lines or none.
     static Form formFor(bool presenting, int height, int lineHeight);
     // Shows the parts as form has them; only a change of form hides or shows the
     // buttons, which the person may have brought back.
