@@ -3,6 +3,7 @@
 
 #include "core/viewfacts.h"
 #include "desktop/codeview.h"
+#include "desktop/codewrap.h"
 #include "desktop/eventlogmodel.h"
 #include "desktop/eventwindow.h"
 #include "desktop/outlinewidget.h"
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolBar>
 
 namespace {
 
@@ -80,6 +82,14 @@ private slots:
     void viewGoesBeforeTheControls();
     void viewGoesBesideTheGame_data();
     void viewGoesBesideTheGame();
+    void litLinesAreNamedByTheirNumber_data();
+    void litLinesAreNamedByTheirNumber();
+    void codeWrapsWhereAReaderBreaksIt_data();
+    void codeWrapsWhereAReaderBreaksIt();
+    void presentationTakesTheFormItsRoomAllows_data();
+    void presentationTakesTheFormItsRoomAllows();
+    void firstLitLineStaysInView_data();
+    void firstLitLineStaysInView();
 };
 
 void EventWindowTest::litLinesAreMarkedForEyeAndEar_data()
@@ -401,6 +411,133 @@ void EventWindowTest::viewGoesBesideTheGame()
     QFETCH(QRect, game);
     QFETCH(QRect, expected);
     QCOMPARE(besideOf(game, screen, QSize(700, 760), QSize(480, 420)), expected);
+}
+
+void EventWindowTest::litLinesAreNamedByTheirNumber_data()
+{
+    QTest::addColumn<QList<int>>("lit");
+    QTest::addColumn<QStringList>("glosses");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("with a gloss") << QList<int>{2} << QStringList{"HitCount wird 1"} << "Zeile 3: HitCount wird 1";
+    QTest::newRow("without a gloss") << QList<int>{2} << QStringList{""} << "Zeile 3";
+    QTest::newRow("none given") << QList<int>{0, 3} << QStringList() << "Zeile 1; Zeile 4";
+    QTest::newRow("one of two without") << QList<int>{1, 3} << QStringList{"", "Huhn 7 wird versteckt"}
+                                        << "Zeile 2; Zeile 4: Huhn 7 wird versteckt";
+}
+
+// What a screen reader is told of the lit lines names each by the number a reader
+// counts, from 1, with or without a gloss.
+void EventWindowTest::litLinesAreNamedByTheirNumber()
+{
+    QFETCH(QList<int>, lit);
+    QFETCH(QStringList, glosses);
+    QFETCH(QString, named);
+    HandlerCode::Listing listing;
+    for (const QString &text : QStringList{"void TForm1::Timer1Timer(QObject *Sender)", "{", "    HitCount = HitCount + 1;", "}"})
+        listing.lines.append({text, 0, HandlerCode::tokens(text)});
+    CodeView code;
+    code.showListing(listing, lit, glosses);
+    QCOMPARE(code.accessibleDescription(),
+             QStringLiteral("%1. Markiert: %2").arg(ViewFacts::regionDescription(ViewFacts::Region::Code), named));
+}
+
+void EventWindowTest::codeWrapsWhereAReaderBreaksIt_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("wrapped");
+    const QString rest(QChar::LineSeparator);
+    QTest::newRow("fits: as it is") << "    HitCount = 0;" << 40 << "    HitCount = 0;";
+    QTest::newRow("a call: before the arrow, after the parenthesis")
+        << "    Button1->setEnabled(false);" << 20 << "    Button1" + rest + "     ->setEnabled(" + rest + "     false);";
+    QTest::newRow("a comment: at its spaces") << "    // Ein Klick zählt nur" << 16 << "    // Ein Klick " + rest + "     zählt nur";
+    QTest::newRow("a text: whole")
+        << "    Label1->setText(\"… und Los\");" << 20 << "    Label1->setText(" + rest + "     \"… und Los\");";
+    QTest::newRow("too long for a line: where it must") << "Timer1Timer" << 6 << "Timer1" + rest + " Timer";
+    QTest::newRow("a deep indent: a quarter of the columns") << "            x = 1;" << 16 << "    x = 1;";
+}
+
+void EventWindowTest::codeWrapsWhereAReaderBreaksIt()
+{
+    QFETCH(QString, line);
+    QFETCH(int, columns);
+    QFETCH(QString, wrapped);
+    QCOMPARE(wrappedCode(line, columns), wrapped);
+}
+
+void EventWindowTest::presentationTakesTheFormItsRoomAllows_data()
+{
+    QTest::addColumn<bool>("presenting");
+    QTest::addColumn<int>("width");
+    // In lines of the code's type.
+    QTest::addColumn<qreal>("lines");
+    QTest::addColumn<PresentationLayout::Form>("form");
+    using Form = PresentationLayout::Form;
+    QTest::newRow("a band of three lines: a ticker") << true << 700 << 3.0 << Form::Ticker;
+    QTest::newRow("a band of seven and a half: a ticker") << true << 700 << 7.5 << Form::Ticker;
+    QTest::newRow("a band of eight lines: a column") << true << 700 << 8.0 << Form::Column;
+    QTest::newRow("a strip beside the game: a column") << true << 256 << 20.0 << Form::Column;
+    QTest::newRow("a band, not presenting: every part") << false << 700 << 3.0 << Form::Full;
+}
+
+// A ticker shows what fired, its code and what it changed, without the tool bar, whose
+// keys still work.
+void EventWindowTest::presentationTakesTheFormItsRoomAllows()
+{
+    QFETCH(bool, presenting);
+    QFETCH(int, width);
+    QFETCH(qreal, lines);
+    QFETCH(PresentationLayout::Form, form);
+    EventWindow view(*game);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setPresenting(presenting);
+    auto *code = view.findChild<CodeView *>();
+    view.resize(width, int(lines * code->fontMetrics().lineSpacing()));
+    QTRY_COMPARE(view.presentationForm(), form);
+    act(QStringLiteral("Start"));
+    view.refresh();
+    const bool ticker = form == PresentationLayout::Form::Ticker;
+    QCOMPARE(view.findChild<QToolBar *>()->isVisible(), !ticker);
+    // At least a line of the code in sight, for a class.
+    QVERIFY(!presenting || code->visibleRegion().boundingRect().height() >= code->fontMetrics().height());
+    QTest::keyClick(&view, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(view.session().recorder().isHeld());
+    QTest::keyClick(&view, Qt::Key_W, Qt::AltModifier);
+    QVERIFY(!view.session().recorder().isHeld());
+}
+
+void EventWindowTest::firstLitLineStaysInView_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a larger zoom") << "zoom";
+    QTest::newRow("a narrower window") << "narrower";
+    QTest::newRow("the lines wrapped for a class") << "present";
+}
+
+void EventWindowTest::firstLitLineStaysInView()
+{
+    QFETCH(QString, change);
+    EventWindow view(*game);
+    view.resize(420, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setPresenting(change != u"present");
+    act(QStringLiteral("Start"));
+    game->Timer1->setEnabled(false);
+    view.refresh();
+    auto *code = view.findChild<CodeView *>();
+    QVERIFY(!code->litLines().isEmpty());
+    if (change == u"zoom")
+        view.setZoom(ViewFacts::largestZoom);
+    else if (change == u"narrower")
+        view.resize(256, 700);
+    else if (change == u"present")
+        view.setPresenting(true);
+    else
+        QFAIL(qPrintable(QStringLiteral("no change \"%1\"").arg(change)));
+    const QTextBlock first = code->document()->findBlockByNumber(code->litLines().first());
+    QTRY_VERIFY(code->viewport()->rect().contains(code->cursorRect(QTextCursor(first))));
 }
 
 ZIELFELD_TEST_MAIN(EventWindowTest)

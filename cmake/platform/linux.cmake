@@ -20,7 +20,8 @@ set(zielfeld_eventview_sources
     desktop/eventview_desktop.cpp desktop/eventwindow.h desktop/eventwindow.cpp desktop/tablemodel.h
     desktop/bindingmodel.h desktop/codeview.h desktop/codeview.cpp desktop/statemodel.h
     desktop/eventlogmodel.h desktop/eventlogmodel.cpp desktop/outlinewidget.h desktop/outlinewidget.cpp
-    desktop/windowplace.h desktop/windowplace.cpp
+    desktop/windowplace.h desktop/windowplace.cpp desktop/presentationlayout.h desktop/presentationlayout.cpp
+    desktop/elidedlabel.h desktop/elidedlabel.cpp desktop/codewrap.h desktop/codewrap.cpp
     desktop/changepanel.h desktop/changepanel.cpp desktop/editabletables.h desktop/editabletables.cpp)
 set(zielfeld_tickbench_sources benchwords_native.cpp)
 set(ZIELFELD_UNIT_TESTS ON)

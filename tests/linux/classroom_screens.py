@@ -10,8 +10,7 @@ capitals of the view's text on a screenshot, the code's the tallest, as tesserac
 finds them, at least as tall as a class reads from the back row: 21 pixels, or a
 sixtieth of a wider screen's width.
 
-Usage: classroom_screens.py PROGRAM LAYOUT --readable | --field [--openbox], where
---field checks the field and the game alone."""
+Usage: classroom_screens.py PROGRAM LAYOUT [--openbox]"""
 
 import os
 import shutil
@@ -89,7 +88,7 @@ def capitals(image):
     return heights
 
 
-def main(program, layout, managed, readable):
+def main(program, layout, managed):
     checks = Checks()
     width, height = (int(part) for part in os.environ["ZIELFELD_SCREEN"].split("x"))
     wanted = max(21, width // 60)
@@ -121,8 +120,6 @@ def main(program, layout, managed, readable):
         for name, (wx, wy, ww, wh) in (("game", game_frame), ("view", view_frame)):
             checks.check(wx >= 0 and wy >= 0 and wx + ww <= width and wy + wh <= height,
                          f"{where} the {name} is whole on the screen", f"at {(wx, wy, ww, wh)}")
-        if not readable:
-            return checks.failures
         start_x, start_y = places.start
         run("xdotool", "mousemove", "--sync", str(x + start_x), str(y + start_y), "click", "1")
         with tempfile.TemporaryDirectory() as scratch:
@@ -156,4 +153,4 @@ if __name__ == "__main__":
     if "--openbox" in sys.argv and shutil.which("openbox") is None:
         print("SKIP: openbox is missing (bash scripts/setup.sh test installs it)")
         sys.exit(77)
-    sys.exit(main(sys.argv[1], sys.argv[2], "--openbox" in sys.argv, "--readable" in sys.argv))
+    sys.exit(main(sys.argv[1], sys.argv[2], "--openbox" in sys.argv))

@@ -37,6 +37,8 @@ QString label(Label which)
         return QStringLiteral("&Kleiner");
     case Label::Present:
         return QStringLiteral("P&räsentation");
+    case Label::ShowButtons:
+        return QStringLiteral("Knöpfe &zeigen");
     }
     return QString();
 }

@@ -53,7 +53,7 @@ constexpr int largestZoom = 300;
 constexpr int zoomStep = 25;
 
 // The view's controls, each with its accelerator after "&" where the face has such keys.
-enum class Label { Title, WindowTitle, Hold, Resume, Step, Save, Unselect, ShowOrigin, ShowPlaces, ZoomIn, ZoomOut, Present };
+enum class Label { Title, WindowTitle, Hold, Resume, Step, Save, Unselect, ShowOrigin, ShowPlaces, ZoomIn, ZoomOut, Present, ShowButtons };
 QString label(Label which);
 // The same without the accelerator's mark.
 QString plainLabel(Label which);

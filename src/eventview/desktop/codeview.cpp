@@ -3,11 +3,13 @@
 
 #include "codeview.h"
 
+#include "codewrap.h"
 #include "core/viewfacts.h"
 
 #include <QFontDatabase>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -95,6 +97,37 @@ void CodeView::setZoom(int percent)
     setFont(zoomed);
     setViewportMargins(marginWidth(), 0, 0, 0);
     margin->setFont(zoomed);
+    rewrap();
+}
+
+void CodeView::setWrapped(bool wrapped)
+{
+    setLineWrapMode(wrapped ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(wrapped ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // The lit lines are kept in view; a scroll bar would take two columns of a dozen.
+    setVerticalScrollBarPolicy(wrapped ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    rewrap();
+}
+
+// The lines wrapped anew to the columns in view, the lit ones lit again.
+void CodeView::rewrap()
+{
+    markLines(litNow, false);
+    showText();
+    markLines(litNow, true);
+    keepLitInView();
+}
+
+int CodeView::columns() const
+{
+    const qreal room = viewport()->width() - 2 * document()->documentMargin();
+    return int(room / QFontMetricsF(font()).horizontalAdvance(u' '));
+}
+
+void CodeView::setGlossesBeside(bool beside)
+{
+    glossesBeside = beside;
+    viewport()->update();
 }
 
 int CodeView::marginWidth() const
@@ -107,20 +140,20 @@ void CodeView::resizeEvent(QResizeEvent *event)
     QPlainTextEdit::resizeEvent(event);
     const QRect area = contentsRect();
     margin->setGeometry(area.left(), area.top(), marginWidth(), area.height());
+    if (lineWrapMode() != QPlainTextEdit::NoWrap && columns() != wrappedColumns)
+        rewrap();
+    else
+        keepLitInView();
 }
 
 void CodeView::showListing(const HandlerCode::Listing &listing, const QList<int> &lit, const QStringList &glosses)
 {
-    QStringList lines;
+    listingLines.clear();
     for (const HandlerCode::Line &line : listing.lines)
-        lines.append(line.text);
-    const QString text = lines.join(u'\n');
+        listingLines.append(line.text);
     // Unmarked first: a new text keeps the first line's formats.
     markLines(litNow, false);
-    if (text != shownText) {
-        shownText = text;
-        setPlainText(text);
-    }
+    showText();
     litNow = lit;
     glossesNow = glosses;
     markLines(litNow, true);
@@ -137,12 +170,49 @@ void CodeView::showListing(const HandlerCode::Listing &listing, const QList<int>
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
 
-    if (!lit.isEmpty()) {
+    if (!lit.isEmpty())
         setTextCursor(QTextCursor(document()->findBlockByNumber(lit.first())));
-        ensureCursorVisible();
-    }
+    keepLitInView();
     margin->update();
     viewport()->update();
+}
+
+void CodeView::showText()
+{
+    QStringList lines = listingLines;
+    wrappedColumns = lineWrapMode() != QPlainTextEdit::NoWrap ? columns() : 0;
+    if (wrappedColumns > 0) {
+        std::transform(lines.cbegin(), lines.cend(), lines.begin(),
+                       [this](const QString &line) { return wrappedCode(line, wrappedColumns); });
+    }
+    const QString text = lines.join(u'\n');
+    if (text == shownText)
+        return;
+    shownText = text;
+    setPlainText(text);
+}
+
+// The first lit line in view, at a new listing, zoom, width or wrap: the handler's head
+// too where it fits with all the lit lines, else the line before the first lit one
+// where the view holds more than a few.
+void CodeView::keepLitInView()
+{
+    // The code of the event that runs next, which has lit nothing yet, from its head.
+    if (litNow.isEmpty()) {
+        verticalScrollBar()->setValue(0);
+        return;
+    }
+    const QTextBlock first = document()->findBlockByNumber(litNow.first());
+    const QTextBlock last = document()->findBlockByNumber(litNow.last());
+    if (!first.isValid() || !last.isValid())
+        return;
+    // Where a line stands counts the wrapped lines before it, known once each is laid out.
+    for (QTextBlock block = document()->begin(); block.isValid() && block.blockNumber() <= last.blockNumber(); block = block.next())
+        blockBoundingRect(block);
+    const int linesInView = std::max(1, viewport()->height() / fontMetrics().lineSpacing());
+    const bool allInView = last.firstLineNumber() + last.lineCount() <= linesInView;
+    verticalScrollBar()->setValue(allInView ? 0 : std::max(0, first.firstLineNumber() - (linesInView > 4 ? 1 : 0)));
+    horizontalScrollBar()->setValue(0);
 }
 
 void CodeView::markLines(const QList<int> &lines, bool lit)
@@ -173,7 +243,7 @@ void CodeView::paintEvent(QPaintEvent *event)
     painter.setFont(italic);
     painter.setPen(QColor::fromRgb(ViewFacts::litLineBar));
     const int gap = fontMetrics().horizontalAdvance(u' ') * 2;
-    for (int index = 0; index < litNow.size() && index < glossesNow.size(); ++index) {
+    for (int index = 0; glossesBeside && index < litNow.size() && index < glossesNow.size(); ++index) {
         const QTextBlock block = document()->findBlockByNumber(litNow.at(index));
         if (!block.isValid() || !block.layout() || block.layout()->lineCount() == 0)
             continue;

@@ -27,6 +27,12 @@ public:
     const QList<int> &litLines() const { return litNow; }
     // The font's size in percent of its size unzoomed.
     void setZoom(int percent);
+    // Each line wrapped to the view's width where a reader of code breaks it, never
+    // scrolled sideways; or each on one line.
+    void setWrapped(bool wrapped);
+    // The gloss of each lit line beside it, or nowhere where the view's owner says it
+    // elsewhere.
+    void setGlossesBeside(bool beside);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,13 +41,21 @@ protected:
 private:
     class Margin;
 
+    void showText();
     void markLines(const QList<int> &lines, bool lit);
+    void rewrap();
+    int columns() const;
+    void keepLitInView();
     int marginWidth() const;
     void paintMargin(QPaintEvent *event);
 
+    QStringList listingLines;
     QString shownText;
     QList<int> litNow;
     QStringList glossesNow;
+    bool glossesBeside = true;
+    // The columns the lines are wrapped to, none where they are not.
+    int wrappedColumns = 0;
     qreal unzoomedPoints = 12;
     QWidget *margin = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "bindingmodel.h"
 #include "changepanel.h"
 #include "codeview.h"
+#include "elidedlabel.h"
 #include "eventlogmodel.h"
 #include "outlinewidget.h"
 #include "statemodel.h"
@@ -23,6 +24,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -93,15 +95,17 @@ EventWindow::EventWindow(const TForm &form)
 
     changePanel->attach(table, stateTable);
     auto *all = new QWidget;
-    auto *layout = new QVBoxLayout(all);
-    layout->addWidget(changePanel);
-    layout->addWidget(status);
-    layout->addWidget(announcements);
-    layout->addWidget(parts, 1);
+    mainColumn = new QVBoxLayout(all);
+    mainColumn->addWidget(changePanel);
+    mainColumn->addWidget(status);
+    mainColumn->addWidget(announcements);
+    mainColumn->addWidget(parts, 1);
     setCentralWidget(all);
     // Smaller than its parts where the screen leaves it no more room beside the game.
     QMainWindow::layout()->setSizeConstraint(QLayout::SetNoConstraint);
     makeButtons();
+    momentLayout = std::make_unique<PresentationLayout>(
+        PresentationLayout::Parts{buttons, status, announcements, codeTitle, code, changes, waiting, mainColumn});
     setZoom(ViewFacts::smallestZoom);
 
     // The keys start in the code: in the table, the first key would choose its first row.
@@ -122,7 +126,7 @@ EventWindow::~EventWindow()
 // its menu at the end, and the window stays as narrow as the room beside the game.
 void EventWindow::makeButtons()
 {
-    auto *bar = addToolBar(ViewFacts::label(ViewFacts::Label::Title));
+    auto *bar = buttons = addToolBar(ViewFacts::label(ViewFacts::Label::Title));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     const auto add = [bar](ViewFacts::Label which) {
@@ -176,6 +180,13 @@ void EventWindow::makeButtons()
     connect(smaller, &QAction::triggered, this, [this] { setZoom(zoomPercent - ViewFacts::zoomStep); });
     connect(larger, &QAction::triggered, this, [this] { setZoom(zoomPercent + ViewFacts::zoomStep); });
     connect(unzoomed, &QShortcut::activated, this, [this] { setZoom(ViewFacts::smallestZoom); });
+    // The window's too: its keys work where the tool bar is hidden, which a right-click
+    // on the window brings back.
+    addActions(bar->actions());
+    QAction *showButtons = bar->toggleViewAction();
+    showButtons->setText(ViewFacts::label(ViewFacts::Label::ShowButtons));
+    centralWidget()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    centralWidget()->addAction(showButtons);
 }
 
 QWidget *EventWindow::makeTable()
@@ -209,14 +220,14 @@ QWidget *EventWindow::makeCode()
     auto *part = new QWidget;
     auto *column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
-    codeTitle = new QLabel;
+    codeTitle = new ElidedLabel;
     codeTitle->setWordWrap(true);
     code = new CodeView;
     codeTitle->setBuddy(code);
-    changes = new QLabel;
+    changes = new ElidedLabel;
     changes->setWordWrap(true);
     changes->hide();
-    waiting = new QLabel;
+    waiting = new ElidedLabel;
     waiting->setWordWrap(true);
     waiting->hide();
     column->addWidget(codeTitle);
@@ -304,6 +315,8 @@ void EventWindow::setZoom(int percent)
     outline->setZoom(zoomPercent);
     zoomShown->setText(QStringLiteral("%1 %").arg(zoomPercent));
     fitTables();
+    if (momentLayout)
+        arrangeMoment();
 }
 
 int EventWindow::readableZoom() const
@@ -313,9 +326,19 @@ int EventWindow::readableZoom() const
         return ViewFacts::smallestZoom;
     const qreal scale = devicePixelRatioF();
     const qreal wanted = readableCapitals(int(screen->geometry().width() * scale));
-    const qreal capitals = QFontMetricsF(code->font()).capHeight() * 100 / zoomPercent * scale;
-    const int steps = int(std::ceil((wanted / capitals * 100 - ViewFacts::smallestZoom) / ViewFacts::zoomStep));
-    return std::clamp(ViewFacts::smallestZoom + steps * ViewFacts::zoomStep, ViewFacts::smallestZoom, ViewFacts::largestZoom);
+    // The least whole percent, not a step of the buttons': a band above the game holds a
+    // line of the code more at 180 % than at 200 %. The capitals of the sizes a font
+    // offers grow unevenly with its size; each is measured.
+    QFont zoomed = code->font();
+    const qreal unzoomed = zoomed.pointSizeF() * 100 / zoomPercent;
+    const auto capitals = [&zoomed, unzoomed, scale](int percent) {
+        zoomed.setPointSizeF(unzoomed * percent / 100);
+        return QFontMetricsF(zoomed).capHeight() * scale;
+    };
+    int percent = std::max(ViewFacts::smallestZoom, int(wanted / capitals(100) * 100) - 5);
+    while (percent < ViewFacts::largestZoom && capitals(percent) < wanted)
+        ++percent;
+    return percent;
 }
 
 void EventWindow::setPresenting(bool presentingNow)
@@ -324,12 +347,23 @@ void EventWindow::setPresenting(bool presentingNow)
         presenting->setChecked(presentingNow);
     for (const int part : {0, 2, 3})
         parts->widget(part)->setVisible(!presentingNow);
-    // For a class the whole of each line, wrapped where the window is narrow.
-    code->setLineWrapMode(presentingNow ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     if (presentingNow && zoomPercent < readableZoom())
         setZoom(readableZoom());
-    refreshMoment();
+    arrangeMoment();
     refresh();
+}
+
+void EventWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (event->size().height() != event->oldSize().height())
+        arrangeMoment();
+}
+
+void EventWindow::arrangeMoment()
+{
+    momentLayout->arrange(PresentationLayout::formFor(isPresenting(), height(), code->fontMetrics().lineSpacing()));
+    refreshMoment();
 }
 
 bool EventWindow::isPresenting() const
@@ -409,15 +443,18 @@ void EventWindow::refreshCode()
 // may leave out of sight, and what waits, below its code while presenting.
 void EventWindow::refreshMoment()
 {
-    const bool shown = isPresenting();
+    const PresentationLayout::Form form = momentLayout->form();
     const QStringList &glosses = eventSession.changedLineGlosses();
     changes->setText(QStringLiteral("Geändert: %1").arg(glosses.isEmpty() ? QStringLiteral("nichts") : glosses.join(QStringLiteral("; "))));
-    changes->setVisible(shown);
     QStringList waits;
     for (const int binding : eventSession.waitingBindings())
         waits.append(eventSession.words().binding(binding));
     waiting->setText(QStringLiteral("Es warten %1: %2").arg(waits.size()).arg(waits.join(QStringLiteral(", "))));
-    waiting->setVisible(shown && !waits.isEmpty());
+    const bool presented = form != PresentationLayout::Form::Full;
+    waiting->setVisible(presented && !waits.isEmpty());
+    // A ticker's last line says what waits while there is any; the next event has
+    // changed nothing yet.
+    changes->setVisible(presented && !glosses.isEmpty() && (form == PresentationLayout::Form::Column || waits.isEmpty()));
 }
 
 void EventWindow::refreshLog()

@@ -4,20 +4,26 @@
 #pragma once
 
 #include "core/eventsession.h"
+#include "presentationlayout.h"
 
 #include <QMainWindow>
+
+#include <memory>
 
 class BindingModel;
 class ChangePanel;
 class CodeView;
+class ElidedLabel;
 class EventLogModel;
 class OutlineWidget;
 class QLabel;
 class QListView;
 class QPlainTextEdit;
 class QAction;
+class QBoxLayout;
 class QSplitter;
 class QTableView;
+class QToolBar;
 class StateModel;
 class TForm;
 
@@ -57,9 +63,11 @@ public:
     // changed, what waits), or every table.
     void setPresenting(bool presenting);
     bool isPresenting() const;
+    PresentationLayout::Form presentationForm() const { return momentLayout->form(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void makeButtons();
@@ -73,6 +81,7 @@ private:
     void refreshMoment();
     void announce();
     void fitTables();
+    void arrangeMoment();
 
     EventSession eventSession;
     int zoomPercent = 100;
@@ -86,14 +95,17 @@ private:
     ChangePanel *changePanel = nullptr;
     QLabel *announcements = nullptr;
     QAction *presenting = nullptr;
+    QToolBar *buttons = nullptr;
+    QBoxLayout *mainColumn = nullptr;
+    std::unique_ptr<PresentationLayout> momentLayout;
     QLabel *zoomShown = nullptr;
     QSplitter *parts = nullptr;
     QTableView *table = nullptr;
     BindingModel *bindings = nullptr;
-    QLabel *codeTitle = nullptr;
+    ElidedLabel *codeTitle = nullptr;
     CodeView *code = nullptr;
-    QLabel *changes = nullptr;
-    QLabel *waiting = nullptr;
+    ElidedLabel *changes = nullptr;
+    ElidedLabel *waiting = nullptr;
     QTableView *stateTable = nullptr;
     StateModel *state = nullptr;
     QPlainTextEdit *places = nullptr;
