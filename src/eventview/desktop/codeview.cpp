@@ -95,8 +95,8 @@ void CodeView::setZoom(int percent)
     QFont zoomed = font();
     zoomed.setPointSizeF(unzoomedPoints * percent / 100);
     setFont(zoomed);
-    setViewportMargins(marginWidth(), 0, 0, 0);
     margin->setFont(zoomed);
+    fitViewport();
     rewrap();
 }
 
@@ -135,11 +135,29 @@ int CodeView::marginWidth() const
     return fontMetrics().horizontalAdvance(ViewFacts::litLineMark()) + fontMetrics().height() / 2;
 }
 
+// Wrapped for a class, the code shows whole lines only: a projected half line is read as
+// a line of its own, so what is left below the last whole one stays empty.
+void CodeView::fitViewport()
+{
+    const int left = marginWidth();
+    int below = 0;
+    if (lineWrapMode() != QPlainTextEdit::NoWrap) {
+        // The document's margin stands above its first line only.
+        const int above = verticalScrollBar()->value() == 0 ? int(document()->documentMargin()) : 0;
+        const int room = contentsRect().height() - above;
+        const int line = fontMetrics().height();
+        if (room > line)
+            below = room % line;
+    }
+    if (viewportMargins() != QMargins(left, 0, 0, below))
+        setViewportMargins(left, 0, 0, below);
+    const QRect area = contentsRect();
+    margin->setGeometry(area.left(), area.top(), left, area.height() - below);
+}
+
 void CodeView::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
-    const QRect area = contentsRect();
-    margin->setGeometry(area.left(), area.top(), marginWidth(), area.height());
     if (lineWrapMode() != QPlainTextEdit::NoWrap && columns() != wrappedColumns)
         rewrap();
     else
@@ -200,6 +218,7 @@ void CodeView::keepLitInView()
     // The code of the event that runs next, which has lit nothing yet, from its head.
     if (litNow.isEmpty()) {
         verticalScrollBar()->setValue(0);
+        fitViewport();
         return;
     }
     const QTextBlock first = document()->findBlockByNumber(litNow.first());
@@ -213,6 +232,7 @@ void CodeView::keepLitInView()
     const bool allInView = last.firstLineNumber() + last.lineCount() <= linesInView;
     verticalScrollBar()->setValue(allInView ? 0 : std::max(0, first.firstLineNumber() - (linesInView > 4 ? 1 : 0)));
     horizontalScrollBar()->setValue(0);
+    fitViewport();
 }
 
 void CodeView::markLines(const QList<int> &lines, bool lit)

@@ -44,6 +44,7 @@ private:
     void showText();
     void markLines(const QList<int> &lines, bool lit);
     void rewrap();
+    void fitViewport();
     int columns() const;
     void keepLitInView();
     int marginWidth() const;
