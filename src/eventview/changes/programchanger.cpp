@@ -310,7 +310,7 @@ ProgramChanger::Outcome ProgramChanger::undoAll()
     return {true, QStringLiteral("%1 Änderungen von Hand zurückgenommen.").arg(count)};
 }
 
-QList<ProgramChanger::Kept> ProgramChanger::kept() const
+QList<ProgramChanger::Kept> ProgramChanger::kept(bool withVariables) const
 {
     QList<Kept> list;
     const auto keep = [&list](const Kept &change) {
@@ -323,7 +323,10 @@ QList<ProgramChanger::Kept> ProgramChanger::kept() const
         list.append(change);
     };
     for (const Change &change : undoList) {
-        if (change.kind == Kind::Value && !settingList.at(change.target).variable) {
+        if (change.kind == Kind::Value && settingList.at(change.target).variable) {
+            if (withVariables)
+                keep({QString(), settingList.at(change.target).name, change.after, false});
+        } else if (change.kind == Kind::Value) {
             const QString &name = settingList.at(change.target).name;
             keep({name.section(u'.', 0, 0), name.section(u'.', 1), change.after, false});
         } else if (change.kind == Kind::Binding) {
