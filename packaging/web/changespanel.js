@@ -63,6 +63,8 @@
             edit.title = `Erlaubt: ${setting(row.cells[0].textContent)[1]}`;
             row.cells[1].append(edit);
         }
+        // A screen reader reads the bindings' table as one whose handlers can be chosen.
+        bindingRows.parentElement.setAttribute("aria-readonly", "false");
         changes.layoutHandlers = changes.offered.handlers.map((_, binding) => bindingRows.rows[binding].cells[2].textContent);
         changes.offered.handlers.forEach((handlers, binding) => {
             const row = bindingRows.rows[binding], choice = document.createElement("select");
