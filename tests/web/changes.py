@@ -5,7 +5,7 @@
 a finger's taps as a tablet gives them: a value out of its bounds refused with the
 game's words, nothing changed, and then taken, typed by the keys; a flag toggled; a
 binding to "(keiner)" marked as changed, which "Jetzt aufrufen" then has no handler to
-call; a call by hand that starts the game; a value changed while the game is held, one
+call, and another chosen by the keys from its row; a call by hand that starts the game; a value changed while the game is held, one
 step that lets no event go, taken back after the game changed it again; a breakpoint
 that holds the game before the tick's handler; an experiment; the variant saved as a
 layout (its file read) and opened again, a file that is none refused whole; a link that
@@ -146,6 +146,15 @@ def values(server, checks, driver):
                  and seen["answer"] == "An Image3.OnClick ist kein Behandler gebunden."
                  and "Image3.OnClick an (keiner) gebunden (vorher Image3Click)" in seen["log"],
                  "Image3 bound to \"(keiner)\" is marked as changed, and has no handler to call", f"{marked!r} {seen!r}")
+
+    choose(driver, "Image9")
+    driver.switch_to.active_element.send_keys(Keys.TAB)
+    focused = driver.execute_script("return document.activeElement.getAttribute('aria-label')")
+    driver.switch_to.active_element.send_keys("(")
+    seen = until(driver, lambda seen: "Image9.OnClick an (keiner)" in seen["log"])
+    checks.check(focused == "Behandler für Image9 – Huhn 9, OnClick" and "Image9.OnClick an (keiner)" in seen["log"],
+                 "Tab from a binding's row reaches its named choice of handler, which the keys change",
+                 f"{focused!r} {seen['answer']!r}")
 
     choose(driver, "Button1")
     part(driver, "call").click()
