@@ -50,7 +50,8 @@
 
     // The choices the game offers, and in each row of the tables what changes it.
     function offer() {
-        part("experiment").replaceChildren(...changes.offered.experiments.map(([question]) => option(question)));
+        part("experiment").replaceChildren(...changes.offered.experiments.map(([question, watch]) =>
+            Object.assign(option(question), {title: watch})));
         part("setting").replaceChildren(...changes.offered.settings.map(([name]) => option(name)));
         showSetting();
         for (const row of stateRows.rows) {
@@ -189,6 +190,10 @@
         part("file").value = "";
         answered(changes.side.openLayout(file.name, bytes));
     });
+
+    // Unfolded, the changes make the panel one that scrolls (index.html).
+    document.getElementById("changes").addEventListener("toggle", toggled =>
+        document.getElementById("events").classList.toggle("changing", toggled.target.open));
 
     // This page's address with the changes in force, for a tablet that keeps no files.
     part("link").addEventListener("click", () => {
