@@ -25,9 +25,9 @@ for helpers in ("web", "shared"):
 import page  # noqa: E402
 
 # What the browser fetches to show the game: the page, its icon, manifest and worker,
-# the program's script and its code.
+# the program's script and its code, the events panel's scripts.
 FETCHED = ["index.html", "icon.svg", "manifest.webmanifest", "service-worker.js", "zielfeld.js", "eventspanel.js",
-           "zielfeld.wasm"]
+           "changespanel.js", "zielfeld.wasm"]
 # The goals: the bytes of a first visit with gzip -9, the seconds until the window is
 # drawn on a first and on a later visit, and the browser's CPU with the game at 1 ms.
 GOAL_GZIP = 3_500_000
@@ -141,7 +141,7 @@ def least_page(seconds):
 
 def bench_page(page_folder, folder):
     """The game's own page, around the benchmark's program in place of the game's: the
-    window's canvas, the events panel (its script beside it), the loader with its checks
+    window's canvas, the events panel (its scripts beside it), the loader with its checks
     of the code."""
     html = (page_folder / "index.html").read_text(encoding="utf-8")
     script = (folder / "tickbench.js").read_bytes()
@@ -204,7 +204,8 @@ def ticks(page_folder, bench, seconds):
         folder = pathlib.Path(folder)
         for name in ("tickbench.js", "tickbench.wasm"):
             shutil.copy(bench / name, folder)
-        shutil.copy(page_folder / "eventspanel.js", folder)
+        for name in ("eventspanel.js", "changespanel.js"):
+            shutil.copy(page_folder / name, folder)
         bench_page(page_folder, folder)
         measured = {}
         for mode in ("bare", "anchor", "game", "view", "idle"):

@@ -20,7 +20,7 @@ add_link_options(-fexceptions)
 set(zielfeld_theme_sources shippedfonts_web.cpp)
 set(zielfeld_accessibility_sources accessiblebridge_web.cpp)
 set(zielfeld_application_sources notice_web.cpp desktopid_web.cpp programend_web.cpp errorbox_web.cpp mainwindow_web.cpp)
-set(zielfeld_eventview_sources page/eventview_web.cpp)
+set(zielfeld_eventview_sources page/eventview_web.cpp page/pagechanges.h page/pagechanges.cpp)
 set(zielfeld_tickbench_sources benchwords_web.cpp)
 # A QtTest program waits for events in loops of its own, which Qt 6.4 lets a page pause
 # in only without a time limit: the page is tested from Linux, in a browser.

@@ -7,7 +7,9 @@
 // when the panel opens (src/eventview/page/eventview_web.cpp); the panel decides nothing
 // of its own but its layout. The page loads it with the game's code (index.html), and
 // is told when the window shows (the event "zielfeld:shown"); the panel tells the page
-// when its size changes ("zielfeld:panel"), so that the page fits it anew.
+// when its size changes ("zielfeld:panel"), so that the page fits it anew, and what
+// changes the game by hand (changespanel.js) when it has laid itself out
+// ("zielfeld:eventsopened").
 "use strict";
 (() => {
     const part = id => document.getElementById("events-" + id);
@@ -126,7 +128,10 @@
             const row = document.createElement("tr"), head = document.createElement("th");
             head.scope = "row";
             head.textContent = name;
-            row.append(head, document.createElement("td"), document.createElement("td"));
+            // The value a text of its own, beside which a value is changed by hand.
+            const value = document.createElement("td");
+            value.append(document.createElement("span"));
+            row.append(head, value, document.createElement("td"));
             return row;
         }));
         part("log-lines").replaceChildren();
@@ -138,6 +143,7 @@
         panelState.levels = opening.controls.map(() => 0);
         panelState.places = opening.controls.map(control => control.place.slice(0, 2));
         sizeDrawing();
+        document.dispatchEvent(new CustomEvent("zielfeld:eventsopened", {detail: {opening, side: panelState.side}}));
     }
 
     // The game's colours of the code's tokens, and its mark of a line that changed state
@@ -177,12 +183,18 @@
         rows[index].focus();
         panelState.focused = index;
     }
+    // A row's own control (its handler's choice) takes the keys and keeps the focus.
+    const onControl = happened => happened.target.closest("select, input, button");
     rowsBody.addEventListener("click", click => {
         const row = click.target.closest("tr");
-        if (row)
+        if (row && onControl(click))
+            panelState.side.command("select " + row.sectionRowIndex);
+        else if (row)
             choose(row.sectionRowIndex);
     });
     rowsBody.addEventListener("keydown", key => {
+        if (onControl(key))
+            return;
         const moves = {ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10};
         if (key.key in moves)
             focusRow(panelState.focused + moves[key.key]);
@@ -270,7 +282,7 @@
         const body = part("state").tBodies[0];
         for (const [index, value, changed, marked] of rows) {
             const row = body.rows[index];
-            setIfChanged(row.cells[1], "textContent", value);
+            setIfChanged(row.cells[1].firstChild, "textContent", value);
             setIfChanged(row.cells[2], "textContent", changed);
             setIfChanged(row, "className", marked ? "changed" : "");
         }

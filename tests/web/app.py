@@ -28,7 +28,7 @@ import page  # noqa: E402
 from gamescreen import Places  # noqa: E402
 
 OFFLINE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "web")
-KEPT = ["./", "index.html", "zielfeld.js", "eventspanel.js", "zielfeld.wasm", "icon.svg", "icon-192.png",
+KEPT = ["./", "index.html", "zielfeld.js", "eventspanel.js", "changespanel.js", "zielfeld.wasm", "icon.svg", "icon-192.png",
         "icon-512.png", "manifest.webmanifest"]
 
 

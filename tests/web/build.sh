@@ -24,8 +24,8 @@ configure_web "$sources" "$web/build" -DBUILD_TESTING=ON >>"$web/build.log" 2>&1
     || { echo "FAIL: the web build did not take the tests' own programs:"; tail -n 30 "$web/build.log"; exit 1; }
 failures=0
 
-compressed="index.html zielfeld.js eventspanel.js zielfeld.wasm service-worker.js manifest.webmanifest icon.svg"
-expected="eventspanel.js icon.svg icon-192.png icon-512.png index.html manifest.webmanifest nginx.conf service-worker.js
+compressed="index.html zielfeld.js eventspanel.js changespanel.js zielfeld.wasm service-worker.js manifest.webmanifest icon.svg"
+expected="changespanel.js eventspanel.js icon.svg icon-192.png icon-512.png index.html manifest.webmanifest nginx.conf service-worker.js
 zielfeld.js zielfeld.wasm $(for file in $compressed; do echo "$file.gz $file.br"; done)
 licenses/Emscripten.txt licenses/GPL-3.0-only.txt licenses/LGPL-3.0-only.txt licenses/Liberation-OFL-1.1.txt
 licenses/Qt-GPL-exception-1.0.txt licenses/Qt-third-party.txt licenses/README.txt licenses/Zielfeld-MIT.txt"

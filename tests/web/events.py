@@ -67,7 +67,7 @@ def shown(driver):
     return driver.execute_script("""
         const text = element => element.textContent;
         const timer = Array.from(document.querySelectorAll('#events-table tbody tr'))
-            .find(row => row.cells[2].textContent === 'Timer1Timer');
+            .find(row => (row.cells[2].querySelector('select')?.value ?? row.cells[2].textContent) === 'Timer1Timer');
         return {title: text(document.getElementById('events-code-title')),
                 lit: Array.from(document.querySelectorAll('#events-code .lit'), line => Array.from(line.childNodes)
                     .filter(piece => !piece.matches || !piece.matches('.mark, .gloss')).map(text).join('').trim()),
@@ -135,7 +135,7 @@ def keys(server, checks, places):
         values = state_values(driver)
         checks.check(values and all(values), "the panel's first update fills every value of the state", repr(values))
         handlers = driver.execute_script(
-            "return Array.from(document.querySelectorAll('#events-table tbody tr'), row => row.cells[2].textContent)")
+            "return Array.from(document.querySelectorAll('#events-table tbody tr'), row => (row.cells[2].querySelector('select')?.value ?? row.cells[2].textContent))")
         chosen = handlers.index("Image7Click")
         driver.execute_script("document.querySelector('#events-table tbody tr').focus()")
         game.keys(*[page.KEYS["Down"]] * chosen, page.KEYS["Enter"])
@@ -193,7 +193,7 @@ def told(server, checks, places):
         # Retry, heard at the next refresh and told only a second after "Weiter." was: the
         # panel closes meanwhile, and opens again.
         count = lambda: driver.execute_script("""return Array.from(document.querySelectorAll('#events-table tbody tr'))
-            .find(row => row.cells[2].textContent === 'BitBtn1Click').cells[3].textContent""")
+            .find(row => (row.cells[2].querySelector('select')?.value ?? row.cells[2].textContent) === 'BitBtn1Click').cells[3].textContent""")
         before = count()
         x, y, width, height = places.retry
         game.click(x + width // 2, y + height // 2)
@@ -325,7 +325,7 @@ def played(server, checks, places):
 
         driver.execute_script("""
             Array.from(document.querySelectorAll('#events-table tbody tr'))
-                .find(row => row.cells[2].textContent === 'Image7Click').click();""")
+                .find(row => (row.cells[2].querySelector('select')?.value ?? row.cells[2].textContent) === 'Image7Click').click();""")
         seen = until(driver, lambda seen: seen["title"].endswith("Image7Click"))
         checks.check(seen["title"] == "Ausgewählt: Image7 – Huhn 7 – OnClick – Image7Click",
                      "a row chosen shows its handler's code", repr(seen))

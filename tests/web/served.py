@@ -35,6 +35,7 @@ FILES = {
     "zielfeld.wasm?v=1": ("application/wasm", True, True),
     "zielfeld.js?v=1": ("text/javascript; charset=utf-8", True, True),
     "eventspanel.js?v=1": ("text/javascript; charset=utf-8", True, True),
+    "changespanel.js?v=1": ("text/javascript; charset=utf-8", True, True),
     "service-worker.js": ("text/javascript; charset=utf-8", True, False),
     "manifest.webmanifest": ("application/manifest+json; charset=utf-8", True, False),
     "icon.svg": ("image/svg+xml", True, False),

@@ -347,7 +347,7 @@ QString ProgramChanger::changesByHand(qsizetype count)
     return count == 1 ? QStringLiteral("1 Änderung von Hand") : QStringLiteral("%1 Änderungen von Hand").arg(count);
 }
 
-QList<ProgramChanger::Kept> ProgramChanger::kept() const
+QList<ProgramChanger::Kept> ProgramChanger::kept(bool withVariables) const
 {
     QList<Kept> list;
     const auto keep = [&list](const Kept &change) {
@@ -360,7 +360,10 @@ QList<ProgramChanger::Kept> ProgramChanger::kept() const
         list.append(change);
     };
     for (const Change &change : undoList) {
-        if (change.kind == Kind::Value && !settingList.at(change.target).variable) {
+        if (change.kind == Kind::Value && settingList.at(change.target).variable) {
+            if (withVariables)
+                keep({QString(), settingList.at(change.target).name, change.after, false});
+        } else if (change.kind == Kind::Value) {
             const QString &name = settingList.at(change.target).name;
             keep({name.section(u'.', 0, 0), name.section(u'.', 1), change.after, false});
         } else if (change.kind == Kind::Binding) {

@@ -102,8 +102,9 @@ public:
     Outcome undoAll();
     // The values and bindings changed by hand and not taken back, each once, with the
     // value a change by hand gave it last; what is no part of a layout (a variable of the
-    // unit, a breakpoint) is not among them.
-    QList<Kept> kept() const;
+    // unit, a breakpoint) is not among them, the unit's variables only where asked for,
+    // each under no control.
+    QList<Kept> kept(bool withVariables = false) const;
     // The values changed by hand and not taken back that no layout keeps (a variable).
     QStringList unkept() const;
 

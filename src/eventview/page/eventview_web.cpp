@@ -7,6 +7,7 @@
 #include "core/outlinedrawing.h"
 #include "core/viewfacts.h"
 #include "layouterror.h"
+#include "pagechanges.h"
 #include "tform.h"
 
 #include <QByteArray>
@@ -27,8 +28,10 @@
 // (eventspanel.js): the page asks for it (Module.zielfeldEventsCommand) and is sent, as
 // JSON (zielfeldEventsUpdate), once what it shows of the form and every fact and word it
 // shows them with, then at each refresh what changed; its drawing of the window asks how
-// each control is lit as it draws (Module.zielfeldEventsLights). The panel decides
-// nothing that the desktop's view shows too: it shows what it is sent.
+// each control is lit as it draws (Module.zielfeldEventsLights). What the class changes
+// by hand the panel asks for in JSON (Module.zielfeldEventsChange, pagechanges.h) and
+// sees done in the update that follows at once. The panel decides nothing that the
+// desktop's view shows too: it shows what it is sent.
 
 namespace {
 
@@ -38,7 +41,9 @@ EM_JS(void, offerToPage, (), {
         zielfeldEventsOffered({
             command : function(command) { return Module.zielfeldEventsCommand(command); },
             lights : function() { return Module.zielfeldEventsLights(); },
-            csv : function() { return Module.zielfeldEventsCsv(); }
+            csv : function() { return Module.zielfeldEventsCsv(); },
+            change : function(asked) { return JSON.parse(Module.zielfeldEventsChange(JSON.stringify(asked))); },
+            openLayout : function(name, bytes) { return JSON.parse(Module.zielfeldEventsOpenLayout(name, bytes)); }
         });
 });
 
@@ -164,6 +169,22 @@ public:
         return answer;
     }
 
+    // Makes the change by hand asked for, in JSON; the answer, in JSON, after the update
+    // that shows what the change did.
+    std::string change(const std::string &asked)
+    {
+        if (!changes)
+            return "{}";
+        return answerAndSend(changes->change(QJsonDocument::fromJson(QByteArray::fromStdString(asked)).object()));
+    }
+
+    std::string openLayout(const std::string &source, const std::string &bytes)
+    {
+        if (!changes)
+            return "{}";
+        return answerAndSend(changes->openLayout(QString::fromStdString(source), QByteArray::fromStdString(bytes)));
+    }
+
     // The CSV file's bytes as the core makes them, its byte-order mark too, which a text
     // handed to the page would lose (a browser's UTF-8 decoder drops it); a view of them,
     // kept until the next call, for the page to copy.
@@ -185,6 +206,7 @@ private:
             sendJson({{QStringLiteral("failed"), QString::fromUtf8(error.what())}});
             return;
         }
+        changes = std::make_unique<PageChanges>(*session);
         sendJson(openingJson());
         session->startRefreshes([this] { sendChanges(false); });
         sendChanges(true);
@@ -195,7 +217,16 @@ private:
         if (!session)
             return;
         session->close();
+        changes.reset();
         session.reset();
+    }
+
+    // A question (a value as it is now) changes nothing the panel shows; a change does.
+    std::string answerAndSend(const QJsonObject &answer)
+    {
+        if (answer.contains(QStringLiteral("made")))
+            sendChanges(false);
+        return QJsonDocument(answer).toJson(QJsonDocument::Compact).toStdString();
     }
 
     void runAndSend(void (EventSession::*change)())
@@ -249,7 +280,8 @@ private:
                 {QStringLiteral("kept"), qint64(EventRecorder::kept)},
                 {QStringLiteral("labels"), labels()},
                 {QStringLiteral("regions"), regions()},
-                {QStringLiteral("looks"), looks()}};
+                {QStringLiteral("looks"), looks()},
+                {QStringLiteral("changes"), changes->offered()}};
     }
 
     // The code shown, each line with its pieces as [start, length, kind]; the lit lines
@@ -331,6 +363,8 @@ private:
 
     TForm *form;
     std::unique_ptr<EventSession> session;
+    // Goes before the session it changes.
+    std::unique_ptr<PageChanges> changes;
     bool placesWanted = false;
     QByteArray csvBytes;
 };
@@ -354,6 +388,17 @@ emscripten::val lightsFromPage()
     return offeredView() ? offeredView()->lights() : emscripten::val::null();
 }
 
+std::string changeFromPage(const std::string &asked)
+{
+    return offeredView() ? offeredView()->change(asked) : std::string("{}");
+}
+
+// The file's bytes as the page read them, a Uint8Array, which Emscripten copies whole.
+std::string layoutFromPage(const std::string &source, const std::string &bytes)
+{
+    return offeredView() ? offeredView()->openLayout(source, bytes) : std::string("{}");
+}
+
 emscripten::val csvFromPage()
 {
     return offeredView() ? offeredView()->csv() : emscripten::val::null();
@@ -366,6 +411,8 @@ EMSCRIPTEN_BINDINGS(zielfeld_events)
     emscripten::function("zielfeldEventsCommand", &commandFromPage);
     emscripten::function("zielfeldEventsLights", &lightsFromPage);
     emscripten::function("zielfeldEventsCsv", &csvFromPage);
+    emscripten::function("zielfeldEventsChange", &changeFromPage);
+    emscripten::function("zielfeldEventsOpenLayout", &layoutFromPage);
 }
 
 namespace EventView {
