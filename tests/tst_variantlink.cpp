@@ -113,6 +113,8 @@ void VariantLinkTest::goodLinkIsTakenWhole_data()
     QTest::newRow("the largest count") << "HitCount=255" << "HitCount" << "255";
     QTest::newRow("a place at its edge") << "Image7.Left=-32767" << "Image7.Left" << "-32767";
     QTest::newRow("no handler") << "Image3.OnClick=%28keiner%29" << "Image3.OnClick" << "(keiner)";
+    // Start is free before a game: kept all the same, to be saved and taken back.
+    QTest::newRow("a value the game has already") << "Button1.Enabled=true" << "Button1.Enabled" << "true";
     QTest::newRow("unencoded umlauts") << "Edit1.Text=Hühner" << "Edit1.Text" << "Hühner";
     // 11 characters of the name, 680 umlauts of 6 each, 5 more: the longest link taken.
     QTest::newRow("the longest link") << "Edit1.Text=" + QString("%C3%BC").repeated(680) + "aaaaa"
@@ -127,6 +129,8 @@ void VariantLinkTest::goodLinkIsTakenWhole()
     QVERIFY(changer->set("Timer1.Interval", "5").made);
     const ProgramChanger::Outcome opened = VariantLink::open(*changer, link);
     QVERIFY2(opened.made, qPrintable(opened.words));
+    QCOMPARE(opened.words, QStringLiteral("Link geöffnet: 1 Änderung von Hand."));
+    QVERIFY(changer->canUndo());
     const int binding = changer->bindingOf(name);
     QCOMPARE(binding >= 0 ? changer->handlerOf(binding) : changer->valueOf(changer->settingOf(name)), value);
     // What was changed by hand before is taken back: the link is the variant.

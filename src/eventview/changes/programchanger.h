@@ -114,6 +114,8 @@ public:
     // "1 Änderung von Hand", "3 Änderungen von Hand".
     static QString changesByHand(qsizetype count);
     // What undo answers where there is nothing to take back.
+    // What a change of a binding answers where none is chosen.
+    static QString noBindingChosen() { return QStringLiteral("Wählt zuerst eine Zeile mit einem Ereignisbehandler in der Tabelle der Bindungen."); }
     static QString nothingToUndo() { return QStringLiteral("Es gibt keine Änderung von Hand, die sich zurücknehmen ließe."); }
 
 private:

@@ -87,8 +87,8 @@ ProgramChanger::Outcome open(ProgramChanger &changer, const QString &text)
     changer.undoAll();
     int made = 0;
     for (const Part &part : std::as_const(parts))
-        made += (part.binding >= 0 ? changer.bind(part.binding, part.value) : changer.set(part.setting, part.value)).made ? 1 : 0;
-    return {true, QStringLiteral("Link geöffnet: %1 Änderungen von Hand.").arg(made)};
+        made += (part.binding >= 0 ? changer.bind(part.binding, part.value) : changer.setAsVariant(part.setting, part.value)).made ? 1 : 0;
+    return {true, QStringLiteral("Link geöffnet: %1.").arg(ProgramChanger::changesByHand(made))};
 }
 
 } // namespace VariantLink

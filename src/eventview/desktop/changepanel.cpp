@@ -186,7 +186,7 @@ int ChangePanel::chosenBinding()
 {
     const int row = currentBinding();
     if (row < 0)
-        report({false, QStringLiteral("Wählt zuerst eine Zeile mit einem Ereignisbehandler in der Tabelle der Bindungen.")});
+        report({false, ProgramChanger::noBindingChosen()});
     return row;
 }
 

@@ -84,7 +84,7 @@ QJsonObject PageChanges::change(const QJsonObject &asked)
         return linked();
     if (what == u"openLink")
         return answer(VariantLink::open(changer, value), false);
-    return answer({false, QStringLiteral("Wählt zuerst eine Zeile mit einem Ereignisbehandler in der Tabelle der Bindungen.")}, false);
+    return answer({false, ProgramChanger::noBindingChosen()}, false);
 }
 
 QJsonObject PageChanges::openLayout(const QString &source, const QByteArray &bytes)
@@ -111,7 +111,8 @@ QJsonObject PageChanges::saved()
 {
     const QString unkept = LayoutVariant::notKept(changer);
     const QString words = QStringLiteral("Als Layout gespeichert: variante.xml. Mit „Layout öffnen …“ spielt ihr diese Variante wieder.");
-    QJsonObject answered = answer({true, unkept.isEmpty() ? words : QStringLiteral("%1 %2").arg(words, unkept)}, true);
+    // What the variant lacks first, as the desktop says it: that is what the class would miss.
+    QJsonObject answered = answer({true, unkept.isEmpty() ? words : QStringLiteral("%1 %2").arg(unkept, words)}, true);
     answered.insert(QStringLiteral("layout"), QString::fromUtf8(LayoutVariant::write(changer)));
     return answered;
 }
