@@ -1020,6 +1020,11 @@ void ChangesTest::desktopSaveSaysWhatTheVariantLacks_data()
     QTest::newRow("the count, no part of a layout")
         << "HitCount" << "9" << "variante.xml"
         << QStringLiteral("HitCount gehört nicht zum Layout und bleibt, wie es beim Start des Spiels ist. %1.").arg(saved);
+    // Its OnChange ran by hand and set the timer's Interval, which the layout keeps as it was.
+    QTest::newRow("the bar, whose handler a layout's start runs not")
+        << "ScrollBar1.Position" << "100" << "variante.xml"
+        << QStringLiteral("Mit diesem Layout gestartet steht ScrollBar1 auf 100, ohne dass ScrollBar1Change läuft: "
+                          "Was ScrollBar1Change von Hand geändert hat, ist dann, wie das Layout es sagt. %1.").arg(saved);
     QTest::newRow("a folder that is not there") << "HitCount" << "9" << "fehlt/variante.xml"
                                                 << "Das Layout ließ sich nicht speichern: ";
 }

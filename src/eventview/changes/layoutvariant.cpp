@@ -118,10 +118,25 @@ QByteArray write(const ProgramChanger &changer)
 
 QString notKept(const ProgramChanger &changer)
 {
+    QStringList sentences;
     const QStringList names = changer.unkept();
-    if (names.isEmpty())
-        return QString();
-    return QStringLiteral("%1 gehört nicht zum Layout und bleibt, wie es beim Start des Spiels ist.").arg(names.join(QStringLiteral(", ")));
+    if (!names.isEmpty())
+        sentences.append(QStringLiteral("%1 gehört nicht zum Layout und bleibt, wie es beim Start des Spiels ist.").arg(names.join(QStringLiteral(", "))));
+    // A bar's position set by hand raised its OnChange, whose handler changed more; a
+    // layout read at the start sets the position and raises nothing, as it always has.
+    const QList<ProgramChanger::Kept> kept = changer.kept();
+    for (const ProgramChanger::Kept &change : kept) {
+        const QString name = QStringLiteral("%1.%2").arg(change.control, change.member);
+        const int setting = change.isEvent ? -1 : changer.settingOf(name);
+        const int raised = changer.bindingOf(QStringLiteral("%1.OnChange").arg(change.control));
+        if (setting < 0 || changer.settings().at(setting).kind != ControlState::Kind::BarPosition || raised < 0
+            || changer.handlerOf(raised) == ProgramChanger::noHandler())
+            continue;
+        sentences.append(QStringLiteral("Mit diesem Layout gestartet steht %1 auf %2, ohne dass %3 läuft: Was %3 "
+                                        "von Hand geändert hat, ist dann, wie das Layout es sagt.")
+                             .arg(change.control, change.text, changer.handlerOf(raised)));
+    }
+    return sentences.join(u' ');
 }
 
 ProgramChanger::Outcome open(ProgramChanger &changer, QIODevice &device, const QString &source)
