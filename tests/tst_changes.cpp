@@ -76,6 +76,7 @@ private slots:
     void desktopOpenedVariantIsSaidWhole();
     void desktopClosingRowChangesNothing_data();
     void desktopClosingRowChangesNothing();
+    void closingTheViewTakesBackEveryChange();
 
 private:
     // Presses keys on whatever has the keyboard focus: "F2 Ctrl+A 50 Return", each token a
@@ -1129,5 +1130,33 @@ void ChangesTest::desktopClosingRowChangesNothing()
     QVERIFY(!window.handChanges().changer().canUndo());
 }
 
+// With the view closed the game is the game as built, whatever the class changed by hand
+// while it was open; what the game's own events did stays.
+void ChangesTest::closingTheViewTakesBackEveryChange()
+{
+    changer.reset();
+    session.reset();
+    const int click = QMetaMethod::fromSignal(&TImage::OnClick).methodIndex();
+    {
+        EventWindow window(*game);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        ProgramChanger &changes = window.handChanges().changer();
+        QVERIFY(changes.set("Timer19.Interval", "50").made);
+        QVERIFY(changes.bind(changes.bindingOf("Image7.OnClick"), ProgramChanger::noHandler()).made);
+        QVERIFY(changes.set("HitCount", "17").made);
+        game->Button1->click();
+        window.close();
+        QVERIFY(!changes.canUndo());
+    }
+    QCOMPARE(game->Timer19->interval(), 200);
+    QVERIFY(game->Image7->isBound(click));
+    QCOMPARE(HitCount, quint8(0));
+    QVERIFY(!game->Button1->isEnabled());
+    game->Image7->click();
+    QCOMPARE(game->Edit1->text(), QStringLiteral("1"));
+}
+
 ZIELFELD_TEST_MAIN(ChangesTest)
 #include "tst_changes.moc"
+

@@ -253,6 +253,19 @@ def links(server, checks, driver):
                  and handler(driver, "Image3").first_selected_option.text == "(keiner)" and seen["undo"],
                  "opened in a fresh page, the link makes its changes by hand", repr(seen))
 
+    # Closed, the panel takes its changes by hand back: open again in the same page, not
+    # a new one, it shows the game as built.
+    driver.execute_script("window.stayed = true")
+    to_panel = driver.find_element("id", "events-link")
+    to_panel.click()
+    page.wait_for(lambda: not driver.find_element("id", "events").is_displayed(), 15)
+    to_panel.click()
+    seen = until(driver, lambda seen: seen["state"].get("Timer1.Interval") == "1000")
+    checks.check(seen["state"].get("Timer1.Interval") == "1000" and not seen["undo"]
+                 and handler(driver, "Image3").first_selected_option.text == "Image3Click"
+                 and driver.execute_script("return window.stayed === true"),
+                 "closed, the panel takes back its changes by hand, and open again shows the game as built", repr(seen))
+
     opened(driver, server.address + "?ereignisse#Timer19.Enabled=true&Timer1.Interval=-1")
     seen = until(driver, lambda seen: seen["answer"].startswith("Link"))
     refusal = "Link, Teil 2: Timer1.Interval: -1 ist zu klein; erlaubt ist eine ganze Zahl von 0 bis 2147483647."

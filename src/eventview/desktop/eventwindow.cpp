@@ -490,6 +490,10 @@ void EventWindow::saveLogAs()
 
 void EventWindow::closeEvent(QCloseEvent *event)
 {
+    // With the view closed the game is the game as built: what the class changed by hand
+    // is taken back with the view that can take it back, as a hold ends with it.
+    if (changePanel->changer().canUndo())
+        changePanel->changer().undoAll();
     eventSession.close();
     QWidget::closeEvent(event);
 }

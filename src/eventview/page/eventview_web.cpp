@@ -216,6 +216,7 @@ private:
     {
         if (!session)
             return;
+        changes->takeAllBack();
         session->close();
         changes.reset();
         session.reset();

@@ -95,6 +95,12 @@ QJsonObject PageChanges::openLayout(const QString &source, const QByteArray &byt
     return answer(LayoutVariant::open(changer, file, source), false);
 }
 
+void PageChanges::takeAllBack()
+{
+    if (changer.canUndo())
+        changer.undoAll();
+}
+
 QJsonObject PageChanges::tryExperiment(int experiment)
 {
     const QList<Experiment> &all = Experiment::all();

@@ -30,6 +30,9 @@ public:
     QJsonObject change(const QJsonObject &asked);
     // Opens the layout named source, whose bytes are those of a file.
     QJsonObject openLayout(const QString &source, const QByteArray &bytes);
+    // Takes back every change by hand, as the panel closes: with the panel closed the
+    // game is the game as built.
+    void takeAllBack();
 
 private:
     // The bindings' handlers and breakpoints as they are now, and whether a change can
