@@ -63,7 +63,9 @@ framed() {
     "$program" "$@" >/dev/null 2>&1 &
     game=$!
     window=$(await_window 'allerhand mit Ereignissen' "$game") || { kill "$game" "$manager" 2>/dev/null; return 1; }
-    [ $# -gt 0 ] && view=$(await_window 'Ereignisse – Zielfeld' "$game")
+    # The dash left out: in a locale without UTF-8, as a fresh machine's, Qt writes the
+    # window's plain name (WM_NAME), which xdotool reads, with its bytes mangled.
+    [ $# -gt 0 ] && view=$(await_window 'Ereignisse .*Zielfeld' "$game")
     for _ in $(seq 100); do
         frames="$(frame_of "$window") $( [ -z "$view" ] || frame_of "$view")"
         [ "$frames" = "$last" ] && break
@@ -90,7 +92,7 @@ framed() {
         [ $((left + width)) -gt "$screen_width" ] && kept=kept
         # F12 opens it again, beside the game where it now stands.
         xdotool key F12
-        await_window 'Ereignisse – Zielfeld' "$game" >/dev/null
+        await_window 'Ereignisse .*Zielfeld' "$game" >/dev/null
         xdotool key Return
         frames="$frames $kept"
         timeout 20 tail --pid="$game" -f /dev/null && frames="$frames ended"

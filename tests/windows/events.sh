@@ -21,7 +21,8 @@ unpack_zip
 (cd "$work/$name" && exec wine zielfeld.exe --ereignisse) >"$work/log" 2>&1 &
 game=$!
 window=$(await_window 'allerhand mit Ereignissen' $game) || { echo "FAIL: no game window; the program said:"; cat "$work/log"; exit 1; }
-view=$(await_window '^Ereignisse – Zielfeld$' $game) || { echo "FAIL: --ereignisse opened no events view"; kill $game; exit 1; }
+# The dash left out, as a locale without UTF-8 mangles it in the name xdotool reads.
+view=$(await_window '^Ereignisse .*Zielfeld$' $game) || { echo "FAIL: --ereignisse opened no events view"; kill $game; exit 1; }
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
