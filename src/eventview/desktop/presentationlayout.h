@@ -11,11 +11,11 @@ class QWidget;
 
 // How the events window shows the event of the moment to a class, by the room it has:
 // in a window of some height a column, the view's buttons above what fired, its code
-// wrapped to the width, what it changed and what waits below; in a band too short for that (a screen of 768 lines leaves the view about 90
-// to 160 above the game) a ticker: what fired on one line, the code's lit lines below
-// it, what they changed or what waits on one line, no tool bar, whose keys still work
-// and which a right-click on the window brings back; else every part, as without a
-// class.
+// wrapped to the width, what it changed and what waits below; in a band too short for
+// that (a screen of 768 lines leaves the view about 90 to 160 above the game) a ticker:
+// what fired on one line, the code's lit lines below it, what they changed or what
+// waits on one line, no tool bar, whose keys still work and which a right-click on the
+// window brings back; else every part, as without a class.
 class PresentationLayout
 {
 public:

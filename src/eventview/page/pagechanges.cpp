@@ -117,7 +117,7 @@ QJsonObject PageChanges::saved()
 {
     const QString unkept = LayoutVariant::notKept(changer);
     const QString words = QStringLiteral("Als Layout gespeichert: variante.xml. Mit „Layout öffnen …“ spielt ihr diese Variante wieder.");
-    // What the variant lacks first, as the desktop says it: that is what the class would miss.
+    // What the variant lacks first, as the desktop says it: what the class would miss.
     QJsonObject answered = answer({true, unkept.isEmpty() ? words : QStringLiteral("%1 %2").arg(unkept, words)}, true);
     answered.insert(QStringLiteral("layout"), QString::fromUtf8(LayoutVariant::write(changer)));
     return answered;

@@ -38,8 +38,8 @@ private:
     // The bindings' handlers and breakpoints as they are now, and whether a change can
     // be taken back.
     QJsonObject now() const;
-    // The answer of a change, with now(); told to a screen reader where no change by hand tells it (a refusal, a
-    // layout saved), with what leads it.
+    // The answer of a change, with now(); told to a screen reader where no change by hand
+    // tells it (a refusal, a layout saved), with what leads it.
     QJsonObject answer(const ProgramChanger::Outcome &outcome, bool told, const QString &lead = QString());
     QJsonObject tryExperiment(int experiment);
     QJsonObject saved();
