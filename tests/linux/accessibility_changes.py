@@ -12,20 +12,13 @@ allowed; the game shows what the call did.
 Usage: accessibility_changes.py PROGRAM (on an X server and a session whose
 accessibility bus comes up when this script first asks for it)."""
 
-import importlib.util
-import shutil
 import subprocess
 import sys
 import time
 
-from atspitree import named, press, the_game, wait_for
+from atspitree import named, press, skip_without_tools, the_game, wait_for
 
-if importlib.util.find_spec("pyatspi") is None:
-    print("SKIP: pyatspi is missing (apt-get install python3-pyatspi)")
-    sys.exit(77)
-if shutil.which("xdotool") is None:
-    print("SKIP: xdotool is missing (apt-get install xdotool)")
-    sys.exit(77)
+skip_without_tools()
 pyatspi = None
 GLib = None
 

@@ -6,9 +6,23 @@ tests that read it there: its application, its nodes by name and role, a press o
 one. pyatspi is imported when first needed, once the test has started the bus it
 talks to."""
 
+import importlib.util
+import shutil
+import sys
 import time
 
 APP_NAMES = ("org.zielfeld.Zielfeld", "zielfeld")
+
+
+def skip_without_tools():
+    """Ends the test as skipped (77), saying what to install, where pyatspi or xdotool
+    is missing."""
+    if importlib.util.find_spec("pyatspi") is None:
+        print("SKIP: pyatspi is missing (apt-get install python3-pyatspi)")
+        sys.exit(77)
+    if shutil.which("xdotool") is None:
+        print("SKIP: xdotool is missing (apt-get install xdotool)")
+        sys.exit(77)
 
 
 def wait_for(what, check, seconds=20):

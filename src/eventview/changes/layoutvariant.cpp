@@ -8,7 +8,6 @@
 #include "layouttree.h"
 #include "tform.h"
 
-#include <QPair>
 
 namespace LayoutVariant {
 
@@ -32,8 +31,9 @@ public:
     // Why the file's object at index differs from the built one more than by hand, or none.
     QString planObject(int index);
 
-    QList<QPair<int, QString>> values;
-    QList<QPair<int, QString>> bindings;
+    // Its values first, then its bindings.
+    QList<ProgramChanger::VariantChange> values;
+    QList<ProgramChanger::VariantChange> bindings;
     // Where the fault stands.
     qint64 line = 0;
 
@@ -85,7 +85,7 @@ QString Plan::planMember(const QString &control, const QString &name, const Layo
             const QObject *form = changer.outline().controls().first().object;
             return QStringLiteral("%1: %2 hat keinen Handler %3").arg(member, form->metaObject()->className(), quoted(handler));
         }
-        bindings.append({binding, handler});
+        bindings.append({true, binding, handler});
         return QString();
     }
     const int setting = changer.settingOf(member);
@@ -93,7 +93,7 @@ QString Plan::planMember(const QString &control, const QString &name, const Layo
         QString refusal = changer.refusal(setting, given->text);
         if (!refusal.isEmpty())
             return refusal;
-        values.append({setting, given->text});
+        values.append({false, setting, given->text});
         return QString();
     }
     return QStringLiteral("%1 lässt sich im laufenden Spiel nicht ändern; mit diesem Layout startet das Spiel "
@@ -157,12 +157,7 @@ ProgramChanger::Outcome open(ProgramChanger &changer, QIODevice &device, const Q
     if (file.objects().size() < built.objects().size())
         return {false, QStringLiteral("%1: %2 fehlt").arg(source, built.objects().at(file.objects().size()).name)};
 
-    changer.undoAll();
-    int made = 0;
-    for (const auto &[setting, value] : std::as_const(plan.values))
-        made += changer.setAsVariant(setting, value).made ? 1 : 0;
-    for (const auto &[binding, handler] : std::as_const(plan.bindings))
-        made += changer.bind(binding, handler).made ? 1 : 0;
+    const int made = changer.makeVariant(plan.values + plan.bindings);
     return {true, QStringLiteral("%1 geöffnet: %2.").arg(source, ProgramChanger::changesByHand(made))};
 }
 

@@ -197,9 +197,13 @@ ProgramChanger::Outcome ProgramChanger::set(int setting, const QString &value)
     return setValue(setting, value, false);
 }
 
-ProgramChanger::Outcome ProgramChanger::setAsVariant(int setting, const QString &value)
+int ProgramChanger::makeVariant(const QList<VariantChange> &changes)
 {
-    return setValue(setting, value, true);
+    undoAll();
+    int made = 0;
+    for (const VariantChange &change : changes)
+        made += (change.isBinding ? bind(change.target, change.value) : setValue(change.target, change.value, true)).made ? 1 : 0;
+    return made;
 }
 
 ProgramChanger::Outcome ProgramChanger::setValue(int setting, const QString &value, bool evenIfSo)

@@ -75,10 +75,18 @@ public:
     QString refusal(int setting, const QString &value) const;
     Outcome set(const QString &name, const QString &value);
     Outcome set(int setting, const QString &value);
-    // The same as a variant opened sets it: a change by hand in force even where the value
-    // is so already (the game's own events made it so), as the variant makes it, so that
-    // it is counted, kept and saved again with the variant's others.
-    Outcome setAsVariant(int setting, const QString &value);
+    // A change a variant makes: a value (a setting's index) or a binding, and what to.
+    struct VariantChange
+    {
+        bool isBinding = false;
+        int target = -1;
+        QString value;
+    };
+    // Takes back every change by hand and makes those of a variant, in their order: each
+    // value a change by hand in force even where it is so already (the game's own events
+    // made it so), so that it is counted, kept and saved again with the variant's others.
+    // The count of changes made.
+    int makeVariant(const QList<VariantChange> &changes);
 
     // The index of the binding "Image7.OnClick", -1 for none.
     int bindingOf(const QString &name) const;

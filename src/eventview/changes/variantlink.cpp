@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace VariantLink {
 
 namespace {
@@ -71,23 +73,22 @@ ProgramChanger::Outcome open(ProgramChanger &changer, const QString &text)
     if (text.size() > longest)
         return {false, QStringLiteral("Link: länger als %1 Zeichen").arg(longest)};
     const QStringList given = text.split(u'&');
-    QList<Part> parts;
-    QList<int> settings, bindings;
+    QList<ProgramChanger::VariantChange> changes;
     for (qsizetype index = 0; index < given.size(); ++index) {
         Part part;
         QString fault = plan(changer, given.at(index), part);
-        if (fault.isEmpty() && (settings.contains(part.setting) || bindings.contains(part.binding)))
+        const ProgramChanger::VariantChange change{part.binding >= 0, part.binding >= 0 ? part.binding : part.setting, part.value};
+        const bool twice = std::any_of(changes.cbegin(), changes.cend(), [&change](const ProgramChanger::VariantChange &each) {
+            return each.isBinding == change.isBinding && each.target == change.target;
+        });
+        if (fault.isEmpty() && twice)
             fault = QStringLiteral("%1 steht zweimal im Link").arg(decoded(given.at(index).section(u'=', 0, 0)));
         if (!fault.isEmpty())
             return {false, QStringLiteral("Link, Teil %1: %2").arg(index + 1).arg(fault)};
-        (part.binding >= 0 ? bindings : settings).append(part.binding >= 0 ? part.binding : part.setting);
-        parts.append(part);
+        changes.append(change);
     }
 
-    changer.undoAll();
-    int made = 0;
-    for (const Part &part : std::as_const(parts))
-        made += (part.binding >= 0 ? changer.bind(part.binding, part.value) : changer.setAsVariant(part.setting, part.value)).made ? 1 : 0;
+    const int made = changer.makeVariant(changes);
     return {true, QStringLiteral("Link geöffnet: %1.").arg(ProgramChanger::changesByHand(made))};
 }
 
